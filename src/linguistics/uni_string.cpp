@@ -1,0 +1,125 @@
+#include "linguistics/uni_string.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvix {
+namespace {
+
+/// Reads no unit beyond the limit, nor beyond the longest string.
+template <typename Unit>
+uint16_t BoundedLength(const Unit* text, size_t limit)
+{
+    limit = text ? std::min<size_t>(limit, kMaxUniStringLength) : 0;
+    uint16_t length = 0;
+    while (length < limit && text[length] != 0)
+        ++length;
+    return length;
+}
+
+} // namespace
+
+uint16_t GetUniStringLength(const uint16_t* text)
+{
+    return BoundedLength(text, kMaxUniStringLength);
+}
+
+uint16_t* strcpy(uint16_t* dst, const uint16_t* src)
+{
+    if (dst && src) {
+        uint16_t* next = dst;
+        do
+            *next++ = *src;
+        while (*src++ != 0);
+    }
+    return dst;
+}
+
+template <typename Unit>
+LM_UniString::StringValue::StringValue(const Unit* text, size_t limit)
+{
+    init(text, limit);
+}
+
+LM_UniString::StringValue::StringValue(const StringValue& other) : RCObject(other)
+{
+    init(other.data(), other.length());
+}
+
+LM_UniString::StringValue& LM_UniString::StringValue::operator=(const StringValue& other)
+{
+    init(other.data(), other.length());
+    return *this;
+}
+
+template <typename Unit>
+void LM_UniString::StringValue::init(const Unit* text, size_t limit)
+{
+    const uint32_t length = BoundedLength(text, limit);
+    const uint32_t byteCount = length * sizeof(uint16_t);
+
+    auto block = std::make_unique_for_overwrite<uint16_t[]>(kPrefixUnits + length + 1);
+    std::memcpy(block.get(), &byteCount, sizeof byteCount);
+    *std::copy_n(text, length, block.get() + kPrefixUnits) = 0;
+
+    // Only now may the old block go: the text may lie in it.
+    mBlock = std::move(block);
+    mLength = length;
+}
+
+LM_UniString::LM_UniString() : LM_UniString(gEmptyString) {}
+
+LM_UniString::LM_UniString(const uint16_t* text) : mValue(Value::Make(text)) {}
+
+LM_UniString::LM_UniString(const wchar_t* text) : mValue(Value::Make(text)) {}
+
+LM_UniString::LM_UniString(std::span<const uint16_t> text)
+    : mValue(Value::Make(text.data(), text.size()))
+{
+}
+
+LM_UniString::LM_UniString(std::u16string_view text) : mValue(Value::Make(text.data(), text.size()))
+{
+}
+
+LM_UniString::LM_UniString(const LM_UniString& other) : mValue(Value::Make(*other.mValue)) {}
+
+uint16_t& LM_UniString::operator[](int32_t index)
+{
+    if (mValue->isShared())
+        mValue = Value::Make(*mValue);
+    mValue->markUnshareable();
+    return mValue->data()[index];
+}
+
+void LM_UniString::ConvertBSTR(const uint16_t* text)
+{
+    mValue = Value::Make(text);
+}
+
+void LM_UniString::SetToEmptyString()
+{
+    ConvertBSTR(gEmptyString);
+}
+
+int32_t LM_UniString::compare(const LM_UniString& other) const
+{
+    const uint16_t* mine = data();
+    const uint16_t* theirs = other.data();
+    while (*mine == *theirs && *mine != 0) {
+        ++mine;
+        ++theirs;
+    }
+    return (*mine > *theirs) - (*mine < *theirs);
+}
+
+uint32_t LM_UniString::CopyUniChar(uint16_t* dst, uint32_t capacity) const
+{
+    if (!dst || capacity == 0)
+        return 0;
+    const uint32_t count = std::min(length(), capacity - 1);
+    *std::copy_n(data(), count, dst) = 0;
+    return count;
+}
+
+} // namespace corvix
