@@ -11,8 +11,8 @@ namespace corvix {
 class IHyphenWord {
 public:
     struct PtAttributeElement {
-        uint16_t value; ///< The engine's kind of point.
-        int32_t point;  ///< Its position in the word.
+        uint16_t value; ///< An LMHyphenRank.
+        int32_t point;  ///< The index of the unit after which the word may be broken.
     };
     using iterator = std::vector<PtAttributeElement>::iterator;
 

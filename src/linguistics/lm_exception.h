@@ -13,7 +13,6 @@ public:
     /// The client's own codes. Any other code is a status of the engine.
     enum Code : int16_t {
         kOutOfMemory = -2,
-        kTooLong = -50,
         kLibraryNotLoaded = -101,
         kEntryPointMissing = -103,
         kNotFound = -201,

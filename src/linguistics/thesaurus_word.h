@@ -8,11 +8,11 @@
 
 namespace corvix {
 
-/// The three texts by which the engine describes a meaning.
+/// One meaning of a word.
 struct LM_ThesaurusEntry {
-    LM_UniString first;
-    LM_UniString second;
-    LM_UniString third;
+    LM_UniString word;
+    LM_UniString partOfSpeech;
+    LM_UniString definition;
 };
 
 class IThesaurusWord {
@@ -29,7 +29,7 @@ public:
     virtual Iterator begin() { return {this, 0}; }
     virtual Iterator end() { return {this, size()}; }
 
-    /// Replaces the content of `out`. The kinds are the engine's.
+    /// Replaces the content of `out`. `kind` is an LMAssociation.
     virtual void GetAssociatedWords(Iterator meaning, uint16_t kind,
                                     std::vector<LM_UniString>& out) = 0;
     /// The entry stays the word's; null when there is no such meaning.
