@@ -1,0 +1,97 @@
+#include "engine/shared_file.h"
+
+#include "engine/failure.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace zeltrix {
+namespace fs = std::filesystem;
+namespace {
+
+// The folder's lock makes one name enough, and so killed writers do not pile up drafts.
+constexpr char kDraftName[] = ".zeltrix-draft";
+
+/// Makes a system call, again if a signal interrupts it.
+auto Checked(auto call)
+{
+    const auto result = TEMP_FAILURE_RETRY(call());
+    Require(result >= 0, kLMFileError);
+    return result;
+}
+
+void WriteDraft(const fs::path& draft, std::string_view bytes, const fs::path& original)
+{
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (struct stat status; stat(original.c_str(), &status) == 0)
+        fchmod(file, status.st_mode & ACCESSPERMS);
+    while (!bytes.empty())
+        bytes.remove_prefix(Checked([&] { return write(file, bytes.data(), bytes.size()); }));
+    Checked([&] { return fsync(file); });
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path)
+{
+    const auto status = fs::status(path);
+    if (!fs::exists(status))
+        return std::nullopt;
+    Require(fs::is_regular_file(status), kLMFileError);
+
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    char block[BUFSIZ];
+    while (const auto length = Checked([&] { return read(file, block, sizeof block); }))
+        bytes.append(block, length);
+    return bytes;
+}
+
+bool IsWriteProtected(const fs::path& file)
+{
+    // The mode is looked at too, because `access` lets the superuser write anything.
+    struct stat status;
+    return stat(file.c_str(), &status) == 0 &&
+           (access(file.c_str(), W_OK) != 0 || !(status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)));
+}
+
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : mNumber(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, DEFFILEMODE); }))
+{
+}
+
+Descriptor::~Descriptor()
+{
+    close(mNumber);
+}
+
+// Links are followed first, so that it is the file that gets replaced and not a link to it.
+FileLock::FileLock(const fs::path& file)
+    : mFile(fs::weakly_canonical(file)), mFolder(mFile.parent_path(), O_RDONLY | O_DIRECTORY)
+{
+    Checked([&] { return flock(mFolder, LOCK_EX); });
+}
+
+void FileLock::Replace(std::string_view bytes) const
+{
+    Require(!IsWriteProtected(mFile), kLMReadOnly);
+
+    const auto draft = mFile.parent_path() / kDraftName;
+    unlink(draft.c_str());
+    try {
+        WriteDraft(draft, bytes, mFile);
+        fs::rename(draft, mFile);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+    // The change has happened by now, so a file system that cannot sync a folder must not fail it.
+    fsync(mFolder);
+}
+
+} // namespace zeltrix
