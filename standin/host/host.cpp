@@ -1,0 +1,65 @@
+#include "host/host.h"
+
+#include "host/core/atoms.h"
+#include "host/core/environment.h"
+#include "host/core/events.h"
+#include "host/core/frames.h"
+#include "host/core/memory.h"
+#include "host/core/menus.h"
+#include "host/core/plug_ins.h"
+#include "host/core/tables.h"
+
+#include <set>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace quilhost {
+
+Host::Host()
+{
+    static bool hadHost = false;
+    if (std::exchange(hadHost, true))
+        throw std::logic_error("a process has one host in its life");
+
+    ProvideEnvironment();
+    ProvideMemory();
+    ProvideAtoms();
+    ProvideFrames();
+    ProvideTables();
+    ProvidePlugIns();
+    ProvideEvents();
+    ProvideMenus();
+}
+
+Host::~Host()
+{
+    Stop();
+}
+
+void Host::LoadInstalledPlugIns()
+{
+    const std::set<fs::path> files(fs::directory_iterator(PlugInFolder()), {});
+    for (const fs::path& file : files) {
+        if (file.extension() == ".so")
+            LoadPlugIn(file);
+    }
+}
+
+bool Host::Start()
+{
+    ExportTables();
+    ImportAndRegister();
+    return InitialisePlugIns();
+}
+
+void Host::Stop()
+{
+    if (std::exchange(mStopped, true))
+        return;
+    Broadcast(kQVAppWillTerminate);
+    UnloadPlugIns();
+    CloseTableServers();
+}
+
+} // namespace quilhost
