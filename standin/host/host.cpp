@@ -8,6 +8,9 @@
 #include "host/core/menus.h"
 #include "host/core/plug_ins.h"
 #include "host/core/tables.h"
+#include "host/documents/cos_objects.h"
+#include "host/documents/documents.h"
+#include "host/documents/views.h"
 
 #include <set>
 #include <utility>
@@ -30,6 +33,9 @@ Host::Host()
     ProvidePlugIns();
     ProvideEvents();
     ProvideMenus();
+    ProvideCosObjects();
+    ProvideDocuments();
+    ProvideViews();
 }
 
 Host::~Host()
@@ -57,6 +63,7 @@ void Host::Stop()
 {
     if (std::exchange(mStopped, true))
         return;
+    CloseAllViews();
     Broadcast(kQVAppWillTerminate);
     UnloadPlugIns();
     CloseTableServers();
