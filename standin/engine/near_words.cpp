@@ -10,11 +10,11 @@ namespace zeltrix {
 namespace {
 
 // Among few words even the most similar one may be far off, so Nuspell is told to keep only close
-// ones, and not to split the misspelling in two.
+// ones (7 admits about two slips in a long word), and not to split the misspelling in two.
 constexpr char kRules[] = "SET UTF-8\n"
                           "NOSPLITSUGS\n"
                           "ONLYMAXDIFF\n"
-                          "MAXDIFF 4\n";
+                          "MAXDIFF 7\n";
 
 /// The letters that Nuspell tries in the place of a wrong or missing one.
 std::string LettersOf(const WordList& words)

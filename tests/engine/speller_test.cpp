@@ -109,11 +109,14 @@ TEST_F(SpellerTest, ADictionaryThatIsNotIncludedHasNoSay)
 TEST_F(SpellerTest, SuggestsNearAddedWordsAndNoExcludedOnes)
 {
     Exclude(Main(), u"hat");
-    Add(Main(), u"quillary");
-    Add(Main(), u"and/or");
+    // The odd ones would mean something else in a dictionary file of Nuspell's.
+    for (const auto* word : {u"quillary", u"and/or", u"/", u" ", u"\t", u"#", u"x\\", u"x po:y"})
+        Add(Main(), word);
     EXPECT_THAT(Suggestions(u"Zat"), UnorderedElementsAre(u"Bat", u"Cat"));
     EXPECT_THAT(Suggestions(u"rosehat"), Not(Contains(u"rose hat")));
     EXPECT_THAT(Suggestions(u"Quilary"), ElementsAre(u"Quillary"));
+    EXPECT_THAT(Suggestions(u"kwillary"), ElementsAre(u"quillary"));
+    EXPECT_THAT(Suggestions(u"quiet"), IsEmpty());
     EXPECT_THAT(Suggestions(u"adn/or"), ElementsAre(u"and/or"));
 
     Add(Main(), u"vat");
