@@ -1,0 +1,44 @@
+#include "host/dialogs/display.h"
+
+#include "host/core/frames.h"
+
+#include <cstdlib>
+
+namespace quilhost {
+namespace {
+
+GtkWindow* sApplicationWindow = nullptr;
+
+} // namespace
+
+bool OpenDisplay()
+{
+    if (gdk_display_get_default())
+        return true;
+    if (!std::getenv("DISPLAY"))
+        return false;
+
+    // How plug-ins read and write numbers must not depend on whether a window was shown yet.
+    [[maybe_unused]] static const bool keepsLocale = (gtk_disable_setlocale(), true);
+    return gtk_init_check(nullptr, nullptr);
+}
+
+void RequireDisplay()
+{
+    if (!OpenDisplay())
+        throw Error(kQSErrorFailed, "there is no display");
+}
+
+GtkWindow* ApplicationWindow()
+{
+    return sApplicationWindow;
+}
+
+void SetApplicationWindow(GtkWindow* window)
+{
+    sApplicationWindow = window;
+    if (window)
+        g_signal_connect(window, "destroy", G_CALLBACK(gtk_widget_destroyed), &sApplicationWindow);
+}
+
+} // namespace quilhost
