@@ -31,6 +31,13 @@ typedef uint32_t QSExtensionID;
 /* The name of a character encoding, such as "UTF-8"; names compare by their text. */
 typedef const char* QSHostEncoding;
 
+/* A 16-bit unit of UTF-16, in the machine's byte order. */
+#ifdef __cplusplus
+typedef char16_t QSUTF16Unit;
+#else
+typedef uint16_t QSUTF16Unit;
+#endif
+
 /* A signed 16.16 fixed-point number. */
 typedef int32_t QSFixed;
 enum { kQSFixedOne = 0x10000 };

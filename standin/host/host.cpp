@@ -11,6 +11,8 @@
 #include "host/documents/cos_objects.h"
 #include "host/documents/documents.h"
 #include "host/documents/views.h"
+#include "host/text/encodings.h"
+#include "host/text/texts.h"
 
 #include <set>
 #include <utility>
@@ -32,6 +34,8 @@ Host::Host()
     ProvideTables();
     ProvidePlugIns();
     ProvideEvents();
+    ProvideEncodings();
+    ProvideTexts();
     ProvideMenus();
     ProvideCosObjects();
     ProvideDocuments();

@@ -2,6 +2,7 @@
 
 #include "host/core/ledger.h"
 #include "host/core/provide.h"
+#include "host/text/texts.h"
 
 #include <algorithm>
 #include <deque>
@@ -119,6 +120,8 @@ void ProvideMenus()
     });
     Provide<Release>(QVMenuItemRelease);
     Provide(QVMenuItemGetParentMenu, [](QVMenuItem item) { return Require(item).parent; });
+    Provide(QVMenuItemSetTitleText,
+            [](QVMenuItem item, QSText title) { Require(item).title = Utf8Of(title); });
     Provide(QVMenuItemSetExecuteProc, [](QVMenuItem item, QVExecuteProc execute, void* data) {
         Require(item).execute = [=] { TryPlugIn(execute, data); };
     });
