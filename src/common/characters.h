@@ -1,0 +1,23 @@
+// Classes of characters, for the code that takes text apart.
+#pragma once
+
+bool miIsspace(char byte);
+bool miUCSIsSpace(char16_t unit);
+bool miUCSIsComma(char16_t unit);
+/// For a quotation mark, `partner`, when not null, receives the mark at the quotation's other end.
+bool miUCSIsQuote(char16_t unit, char16_t* partner = nullptr);
+/// Beyond ASCII it knows the Arabic-Indic, Persian and Devanagari digits.
+bool miUCSIsDigit(char16_t unit, bool asciiOnly);
+
+char16_t miGetUserNativeZeroDigit();
+bool miIsCurrentKeyBoardRightToLeft();
+
+constexpr bool IsSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+constexpr bool IsSurrogatePair(char16_t first, char16_t second)
+{
+    return IsSurrogate(first) && first < 0xDC00 && IsSurrogate(second) && second >= 0xDC00;
+}
