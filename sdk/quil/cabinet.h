@@ -26,7 +26,7 @@ enum {
 };
 
 /* Answers whether to go on. It must not change the cabinet. */
-typedef QSBool (*QSCabEnumProc)(QSCab cab, const char* key, QSCabValueKind kind, void* clientData);
+typedef QSBool (*QSCabEntryProc)(QSCab cab, const char* key, QSCabValueKind kind, void* clientData);
 typedef void (*QSCabDestroyPointerProc)(void* pointer);
 
 QUIL_OP(QSExtraTable, 80, QSCab, QSCabNew, (void));
@@ -35,7 +35,7 @@ QUIL_SAFE_OP(QSExtraTable, 82, int32_t, QSCabNumKeys, (QSCab cab));
 /* The same keys with the same values, in whatever order. */
 QUIL_SAFE_OP(QSExtraTable, 83, QSBool, QSCabEqual, (QSCab a, QSCab b));
 /* A raise in `procedure` passes to the caller. */
-QUIL_OP(QSExtraTable, 84, void, QSCabEnum, (QSCab cab, QSCabEnumProc procedure, void* clientData));
+QUIL_OP(QSExtraTable, 84, void, QSCabEnum, (QSCab cab, QSCabEntryProc procedure, void* clientData));
 
 /* Pointers mean nothing to another process: they are written as null values. */
 QUIL_OP(QSExtraTable, 85, void, QSCabWrite, (QSCab cab, QSStm stream));
