@@ -8,9 +8,17 @@
 #include "host/core/menus.h"
 #include "host/core/plug_ins.h"
 #include "host/core/tables.h"
+#include "host/desktop/alerts.h"
+#include "host/desktop/unix.h"
 #include "host/documents/cos_objects.h"
 #include "host/documents/documents.h"
 #include "host/documents/views.h"
+#include "host/files/files.h"
+#include "host/files/folders.h"
+#include "host/files/paths.h"
+#include "host/files/streams.h"
+#include "host/resources/resources.h"
+#include "host/resources/strings.h"
 #include "host/text/encodings.h"
 #include "host/text/texts.h"
 
@@ -37,6 +45,14 @@ Host::Host()
     ProvideEncodings();
     ProvideTexts();
     ProvideMenus();
+    ProvideStreams();
+    ProvidePaths();
+    ProvideFiles();
+    ProvideFolders();
+    ProvideResources();
+    ProvideStrings();
+    ProvideUnix();
+    ProvideAlerts();
     ProvideCosObjects();
     ProvideDocuments();
     ProvideViews();
