@@ -16,6 +16,8 @@ struct QVMenuItemRec {
     QVMenu parent = nullptr;
     std::function<void()> execute = [] {};
     std::function<bool()> enabled = [] { return true; };
+    /// Such as "<Control>s"; empty for none.
+    std::string shortcut = {};
 };
 
 struct QVMenuRec {

@@ -1,0 +1,84 @@
+// The program `quilhost`: its command line, and the order in which it starts and stops.
+
+#include "host/core/ledger.h"
+#include "host/documents/views.h"
+#include "host/host.h"
+#include "host/window/main_window.h"
+
+#include <glib.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+namespace quilhost {
+namespace {
+
+struct Options {
+    std::optional<std::filesystem::path> document;
+};
+
+/// GLib answers "--help" itself, and exits.
+Options ParseOptions(int argc, char** argv)
+{
+    g_auto(GStrv) files = nullptr;
+    const GOptionEntry entries[] = {
+        {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr, "[FILE.pdf]"},
+        {},
+    };
+    g_autoptr(GOptionContext) context = g_option_context_new(nullptr);
+    g_option_context_set_summary(
+        context, "Checks the spelling of a PDF document's comments and form fields.");
+    g_option_context_add_main_entries(context, entries, nullptr);
+
+    g_autoptr(GError) error = nullptr;
+    if (!g_option_context_parse(context, &argc, &argv, &error))
+        throw std::runtime_error(error->message);
+    if (files && g_strv_length(files) > 1)
+        throw std::runtime_error("Only one file can be opened");
+
+    Options options;
+    if (files)
+        options.document = files[0];
+    return options;
+}
+
+void Complain(const std::string& message)
+{
+    std::cerr << "quilhost: " << message << '\n';
+}
+
+void Run(const Options& options)
+{
+    Host host;
+    host.LoadInstalledPlugIns();
+    if (!host.Start())
+        Complain("A plug-in failed to start");
+    if (options.document)
+        OpenView(*options.document);
+
+    MainWindow().Run();
+
+    host.Stop();
+    for (const auto& [kind, count] : Leftovers())
+        Complain("Left at unload: " + std::to_string(count) + ' ' + kind);
+}
+
+} // namespace
+} // namespace quilhost
+
+int main(int argc, char** argv)
+{
+    // Characters only: qpdf reads the numbers of a PDF file with the C library.
+    std::setlocale(LC_CTYPE, "");
+    try {
+        quilhost::Run(quilhost::ParseOptions(argc, argv));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        quilhost::Complain(error.what());
+        return EXIT_FAILURE;
+    }
+}
