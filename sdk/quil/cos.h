@@ -30,6 +30,8 @@ QUIL_SAFE_OP(CosTable, 2, void, CosDocClose, (CosDoc doc));
 QUIL_OP(CosTable, 3, CosObj, CosDocGetRoot, (CosDoc doc));
 
 QUIL_OP(CosTable, 10, int32_t, CosObjGetType, (CosObj object));
+/* Whether it has a number of its own in its document. */
+QUIL_OP(CosTable, 17, QSBool, CosObjIsIndirect, (CosObj object));
 /* Null for the null object. */
 QUIL_OP(CosTable, 11, CosDoc, CosObjGetDoc, (CosObj object));
 /* Whether both are the same object; equal contents do not make them so. */

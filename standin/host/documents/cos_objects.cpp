@@ -231,6 +231,7 @@ void ProvideCosObjects()
     Provide<TypeOf>(CosObjGetType);
     Provide(CosObjGetDoc,
             [](CosObj object) { return TypeOf(object) == kCosNull ? nullptr : &StoreOf(object); });
+    Provide(CosObjIsIndirect, [](CosObj object) { return ObjectOf(object).isIndirect(); });
     Provide<SameObject>(CosObjEqual);
     Provide<Compare>(CosObjCmp);
     Provide<Copy>(CosObjCopy);
