@@ -21,6 +21,10 @@
 #include "host/resources/strings.h"
 #include "host/text/encodings.h"
 #include "host/text/texts.h"
+#include "host/values/cabinets.h"
+#include "host/values/fixed_point.h"
+#include "host/values/preferences.h"
+#include "host/values/times.h"
 
 #include <set>
 #include <utility>
@@ -44,6 +48,10 @@ Host::Host()
     ProvideEvents();
     ProvideEncodings();
     ProvideTexts();
+    ProvideFixedPoint();
+    ProvideTimes();
+    ProvideCabinets();
+    ProvidePreferences();
     ProvideMenus();
     ProvideStreams();
     ProvidePaths();
@@ -87,6 +95,7 @@ void Host::Stop()
     Broadcast(kQVAppWillTerminate);
     UnloadPlugIns();
     CloseTableServers();
+    CommitPreferences();
 }
 
 } // namespace quilhost
