@@ -10,7 +10,7 @@
 QUIL_OP(PDModelTable, 10, CosDoc, PDDocGetCosDoc, (PDDoc doc));
 /* Null for a store that belongs to no PDF document, and for null. */
 QUIL_OP(PDModelTable, 11, PDDoc, PDDocFromCosDoc, (CosDoc doc));
-/* The file that the document was read from, which stays the host's. May be null. */
+/* The file that the document was read from, which stays the host's. */
 QUIL_OP(PDModelTable, 12, QSFile, PDDocGetFile, (PDDoc doc));
 QUIL_OP(PDModelTable, 13, int32_t, PDDocGetNumPages, (PDDoc doc));
 /* Raises for a number that is no page. */

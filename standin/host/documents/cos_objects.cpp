@@ -6,6 +6,7 @@
 #include "host/core/provide.h"
 #include "host/documents/cos_copy.h"
 #include "host/documents/cos_store.h"
+#include "host/files/streams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,14 @@ void DictPut(CosObj handle, QSAtom key, CosObj value)
     dictionary.replaceKey(name, Admit(handle, value));
 }
 
+QSStm OpenStream(CosObj handle, int32_t mode)
+{
+    Object stream = ObjectOfType(handle, kCosStream);
+    const std::shared_ptr<Buffer> data =
+        mode == kCosStreamDecoded ? stream.getStreamData(qpdf_dl_all) : stream.getRawStreamData();
+    return StreamOver({data->getBuffer(), data->getBuffer() + data->getSize()}).release();
+}
+
 /// Lists the entries first, because the procedure may change the object.
 QSBool Enumerate(CosObj handle, CosEntryProc procedure, void* clientData)
 {
@@ -256,6 +265,7 @@ void ProvideCosObjects()
     Provide<DictGet>(CosDictGet);
     Provide<DictPut>(CosDictPut);
     Provide(CosDictRemove, [](CosObj dict, QSAtom key) { DictPut(dict, key, {}); });
+    Provide<OpenStream>(CosStreamOpenStm);
 }
 
 } // namespace quilhost

@@ -119,10 +119,10 @@ PDDocRec& OpenDocument(const fs::path& file)
 {
     const std::shared_ptr<QPDF> pdf = ReadPdf(file);
     const fs::path path = fs::absolute(file);
+    auto source = std::make_unique<QSFileRec>(path, kQSFileRead);
     CosDocRec& store = NewCosStore(pdf);
-    PDDocRec& document =
-        sDocuments.emplace(&store, PDDocRec{store, path, HasSignature(*pdf) ? path : ""})
-            .first->second;
+    PDDocRec opened{store, std::move(source), path, HasSignature(*pdf) ? path : ""};
+    PDDocRec& document = sDocuments.emplace(&store, std::move(opened)).first->second;
     for (const QPDFObjectHandle& page : pdf->getAllPages())
         AddPage(document, page);
     return document;
@@ -144,6 +144,7 @@ void CloseDocument(PDDocRec& document)
 {
     Broadcast(kPDDocWillClose, &document);
     document.store.Close();
+    document.source.reset();
     document.pageNumbers = {};
 }
 
@@ -169,7 +170,7 @@ void ProvideDocuments()
 {
     Provide(PDDocGetCosDoc, [](PDDoc document) { return &RequireOpen(document).store; });
     Provide<DocumentOf>(PDDocFromCosDoc);
-    Provide(PDDocGetFile, [](PDDoc) { return QSFile{}; });
+    Provide(PDDocGetFile, [](PDDoc document) { return RequireOpen(document).source.get(); });
     Provide(PDDocGetNumPages,
             [](PDDoc document) { return int32_t(RequireOpen(document).pages.size()); });
     Provide(PDDocAcquirePage, [](PDDoc document, int32_t number) {

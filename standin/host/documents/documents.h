@@ -2,10 +2,12 @@
 #pragma once
 
 #include "host/documents/cos_store.h"
+#include "host/files/files.h"
 
 #include <quil/document.h>
 
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct PDPageRec {
 /// Like its store, the record stays when the document closes.
 struct PDDocRec {
     CosDocRec& store;
+    std::unique_ptr<QSFileRec> source;
     /// Absolute; where the document was last read or written.
     std::filesystem::path path;
     /// The file whose signature would break if it were written; empty when there is none.
