@@ -1,48 +1,107 @@
 #include "shell/lifecycle.h"
 
+#include "common/memory.h"
+#include "common/string_ids.h"
 #include "hostapi/atoms.h"
 #include "hostapi/boundary.h"
+#include "platform/platform.h"
+#include "shell/menus.h"
+
+#include <quil/application.h>
+#include <quil/preferences.h>
+
+#include <utility>
 
 namespace {
 
+/// Its contents are never read: having it shows that the host's allocator works. A plain pointer,
+/// because a static's destructor must not call a host that has gone.
+void* gData = nullptr;
+
+bool s_KivoInit = false;
+bool s_mdInit = false;
+bool s_CppInitCalled = false;
+
+template <class Table, class Find>
+bool ImportOnce(HFT& table, const Find& find)
+{
+    if (!table)
+        table = find(AtomFromString(Table::kName), Table::kVersion);
+    return table != nullptr;
+}
+
 bool KivoInit()
 {
-    if (!gKVHFT)
-        gKVHFT = FindHostTable(AtomFromString(KVTable::kName), KVTable::kVersion);
-    return gKVHFT != nullptr;
+    return ImportOnce<KVTable>(gKVHFT, FindHostTable);
 }
+
+bool StartPlatformLayer()
+{
+    if (!gData)
+        gData = QScalloc(1, sizeof(uint32_t));
+    if (gData && !s_mdInit)
+        s_mdInit = mdInit();
+    return s_mdInit;
+}
+
+void miQVDocDidClose(QVDoc, void*) {}
+
+bool miPIRegisterNotifications()
+{
+    static bool registered = false;
+    if (!registered)
+        QVAppRegisterNotification(kQVDocDidClose, gExtensionID, Untyped(Wrapped(miQVDocDidClose)),
+                                  nullptr);
+    registered = true;
+    return true;
+}
+
+void CppInit() {}
+
+void CppTerm() {}
 
 } // namespace
 
 QSBool ExtensionImportAndRegister()
 {
     return Boundary(false, [] {
-        if (!gCoreToolHFT)
-            gCoreToolHFT =
-                FindHostTable(AtomFromString(CoreToolTable::kName), CoreToolTable::kVersion);
-        if (!gCoreToolHFT)
+        if (!ImportOnce<CoreToolTable>(gCoreToolHFT, FindHostTable))
             return false;
         gCoreToolVersion = CoreToolTable::kVersion;
-
-        if (!gQuilViewUserInterfaceHFT)
-            gQuilViewUserInterfaceHFT =
-                CoreToolFindHostTable(AtomFromString(QuilViewUserInterfaceTable::kName),
-                                      QuilViewUserInterfaceTable::kVersion);
-        return gQuilViewUserInterfaceHFT != nullptr;
+        return ImportOnce<QuilViewUserInterfaceTable>(gQuilViewUserInterfaceHFT,
+                                                      CoreToolFindHostTable) &&
+               miPIRegisterNotifications();
     });
 }
 
 QSBool ExtensionInit()
 {
     return Boundary(false, [] {
-        if (!KivoInit())
+        s_KivoInit = KivoInit();
+        if (!s_KivoInit)
             return false;
         ExtensionInitAtoms();
+        if (!StartPlatformLayer())
+            return false;
+        miPIAddMenuItems();
+        // Set first, so that unload also ends the components of a start that raised half-way.
+        s_CppInitCalled = true;
+        CppInit();
         return true;
     });
 }
 
 QSBool ExtensionTerm()
 {
-    return true;
+    return Boundary(false, [] {
+        if (s_CppInitCalled)
+            CppTerm();
+        if (s_mdInit)
+            mdTerm();
+        QSIfNotNullFree(std::exchange(gData, nullptr));
+        ReleaseZStringSuites();
+        if (s_mdInit)
+            QVAppCommitPrefs("Spelling");
+        return true;
+    });
 }
