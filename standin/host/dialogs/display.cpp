@@ -42,3 +42,16 @@ void SetApplicationWindow(GtkWindow* window)
 }
 
 } // namespace quilhost
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
