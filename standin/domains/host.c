@@ -1,0 +1,79 @@
+#include "host.h"
+
+#include <setjmp.h>
+#include <string.h>
+
+HFT gCore, gCos, gModel, gTexts, gView;
+
+bool Is(CosObj object, int32_t type)
+{
+    return COS(CosObjGetType)(object) == type;
+}
+
+bool IsName(CosObj object, const char* name)
+{
+    return Is(object, kCosName) && COS(CosNameValue)(object) == CORE(AtomFromString)(name);
+}
+
+CosObj Get(CosObj dict, const char* key)
+{
+    if (!Is(dict, kCosDict))
+        return COS(CosNewNull)();
+    return COS(CosDictGet)(dict, CORE(AtomFromString)(key));
+}
+
+bool Has(CosObj dict, const char* key)
+{
+    return !Is(Get(dict, key), kCosNull);
+}
+
+void Put(CosObj dict, const char* key, CosObj value)
+{
+    COS(CosDictPut)(dict, CORE(AtomFromString)(key), value);
+}
+
+void Remove(CosObj dict, const char* key)
+{
+    if (Has(dict, key))
+        COS(CosDictRemove)(dict, CORE(AtomFromString)(key));
+}
+
+bool ReadText(CosObj string, QSText* text)
+{
+    static const char kUTF8Mark[] = "\xEF\xBB\xBF";
+    const size_t markSize = strlen(kUTF8Mark);
+    if (!Is(string, kCosString))
+        return false;
+
+    const char* bytes = COS(CosStringValue)(string, NULL);
+    const QSText read = strncmp(bytes, kUTF8Mark, markSize) == 0
+                            ? TEXT(QSTextFromUnicode)(bytes + markSize, kQSUnicodeUTF8)
+                            : TEXT(QSTextFromPDText)(bytes);
+    TEXT(QSTextDestroy)(*text);
+    *text = read;
+    return !TEXT(QSTextIsEmpty)(read);
+}
+
+static void RestoreFrame(void* frame)
+{
+    longjmp(*(jmp_buf*)frame, 1);
+}
+
+CosObj NewTextString(CosDoc doc, QSText text)
+{
+    int32_t size = 0;
+    char* const bytes = TEXT(QSTextGetPDTextCopy)(text, &size);
+
+    /* A raise would jump past the free, so catch it and pass it on. */
+    jmp_buf frame;
+    CORE(PushExceptionFrame)(&frame, RestoreFrame);
+    if (setjmp(frame) != 0) {
+        CORE(PopExceptionFrame)();
+        CORE(QSMemFree)(bytes);
+        CORE(RaiseError)(CORE(GetExceptionCode)());
+    }
+    const CosObj string = COS(CosNewString)(doc, false, bytes, size);
+    CORE(PopExceptionFrame)();
+    CORE(QSMemFree)(bytes);
+    return string;
+}

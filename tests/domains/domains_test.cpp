@@ -1,0 +1,249 @@
+#include "host/core/environment.h"
+#include "host/core/ledger.h"
+#include "host/core/plug_ins.h"
+#include "host/core/tables.h"
+#include "host/documents/views.h"
+#include "host/text/texts.h"
+#include "support/documents.h"
+#include "support/files.h"
+#include "support/fixtures.h"
+
+#include <quil/spell.h>
+
+namespace {
+
+using namespace quilhost;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<SpellCheckParam*> sRecords;
+
+/// The real Domains.so. The test stands in for Spelling, and calls the records as that would.
+class DomainsTest : public test::HostTest {
+protected:
+    void SetUp() override
+    {
+        Provide(SpellAddDomain, [](SpellCheckParam* record) {
+            sRecords.push_back(record);
+            return true;
+        });
+        Provide(SpellRemoveDomain,
+                [](SpellCheckParam* record) { return std::erase(sRecords, record) != 0; });
+        OfferTables<SpellTable>();
+        LoadPlugIn(PlugInFolder() / "Domains.so");
+        ASSERT_TRUE(mHost.Start());
+        ASSERT_EQ(sRecords.size(), 2u);
+    }
+
+    void TearDown() override
+    {
+        HostTest::TearDown();
+        EXPECT_THAT(sRecords, IsEmpty());
+    }
+
+    static SpellCheckParam& Comments() { return *sRecords[0]; }
+    static SpellCheckParam& Fields() { return *sRecords[1]; }
+
+    static void Start(SpellCheckParam& domain, int page)
+    {
+        domain.document = ActiveView();
+        domain.page = page;
+        domain.itemCounter = 0;
+    }
+
+    static bool Next(SpellCheckParam& domain)
+    {
+        const bool found = TryPlugIn(domain.getTextProc, &domain);
+        ++domain.itemCounter;
+        return found;
+    }
+
+    static std::vector<std::string> Offered(SpellCheckParam& domain, int page = 0)
+    {
+        std::vector<std::string> texts;
+        for (Start(domain, page); Next(domain);)
+            texts.push_back(Utf8Of(domain.text));
+        return texts;
+    }
+
+    /// Lends the texts for one call, of which the n-th allocation may be made to fail.
+    static bool Lend(SpellCheckParam& domain, SpellDomainProc procedure, std::u16string whole,
+                     std::u16string replacement = {}, size_t failing = 0)
+    {
+        QSTextRec wholeText(whole), replacementText(replacement);
+        domain.wholeText = &wholeText;
+        domain.replacement = &replacementText;
+        FailAllocation(failing);
+        const bool done = TryPlugIn(procedure, &domain);
+        domain.wholeText = domain.replacement = nullptr;
+        return done;
+    }
+
+    static bool Change(SpellCheckParam& domain, std::u16string whole, std::u16string word,
+                       std::u16string replacement, size_t failing = 0)
+    {
+        domain.start = int32_t(whole.find(word));
+        domain.end = domain.start + int32_t(word.size());
+        return Lend(domain, domain.changeProc, whole, replacement, failing);
+    }
+
+    /// Steps to each item of the first page, and changes its whole text from "teh" to "the".
+    static void CorrectAll(SpellCheckParam& domain)
+    {
+        for (Start(domain, 0); Next(domain);)
+            EXPECT_TRUE(Change(domain, u"teh", u"teh", u"the"));
+    }
+
+    static QPDFObjectHandle Annotation(int page, int index)
+    {
+        return ObjectOf(ActiveView()->document.pages[page].annotations[index]);
+    }
+
+    test::PdfBuilder mBuilder{3};
+};
+
+TEST_F(DomainsTest, OffersTheTextsOfMarkupAnnotations)
+{
+    for (const char* entries : {"/Subtype /Link", "/Subtype /Popup", "/Subtype /Widget",
+                                "/Subtype 3", "/Contents ()", "/Contents <FEFF>", "/Contents 5"})
+        mBuilder.AddComment(0, "left out", entries);
+    mBuilder.AddComment(0, "Zoë");
+    mBuilder.AddComment(0, "Ωmega", "/Subtype /Highlight");
+    mBuilder.AddComment(0, "", "/Subtype /FreeText /Contents <EFBBBF C3A9>");
+    mBuilder.AddComment(1, "next page");
+    mBuilder.Open();
+
+    EXPECT_THAT(Offered(Comments()), ElementsAre("Zoë", "Ωmega", "é"));
+    EXPECT_FALSE(Next(Comments()));
+    EXPECT_THAT(Offered(Comments(), 1), ElementsAre("next page"));
+}
+
+TEST_F(DomainsTest, OffersTheValuesOfEditableTextFields)
+{
+    for (const char* entries : {"/Ff 1", "/Ff 8192", "/Ff 4194304", "/FT /Ch", "/V ()", "/V /On"})
+        mBuilder.AddField(0, "left out", entries);
+    mBuilder.AddWidget(0, mBuilder.AddDictionary("/FT /Tx /Ff 8192"), "/T (a) /V (password)");
+    mBuilder.AddField(0, "several lines", "/Ff 4096");
+    mBuilder.AddWidget(0, mBuilder.AddDictionary("/FT /Tx /V (inherited)"), "/T (b)");
+    mBuilder.AddWidget(0, mBuilder.AddDictionary("/FT /Tx /T (c)"), "/V (in the widget)");
+    QPDFObjectHandle parent = mBuilder.AddDictionary("/FT /Tx /V (in a loop)");
+    parent.replaceKey("/Parent", mBuilder.AddWidget(0, parent, "/T (d)"));
+    mBuilder.Open();
+
+    EXPECT_THAT(Offered(Fields()),
+                ElementsAre("several lines", "inherited", "in the widget", "in a loop"));
+}
+
+TEST_F(DomainsTest, OffersAFieldOnceHoweverManyWidgetsItHas)
+{
+    QPDFObjectHandle field = mBuilder.AddDictionary("/FT /Tx /T (name) /V (value)");
+    for (const int page : {1, 1, 0, 2})
+        mBuilder.AddWidget(page, field);
+    QPDFObjectHandle onNoPage = mBuilder.AddDictionary("/Subtype /Widget");
+    onNoPage.replaceKey("/Parent", field);
+    field.getKey("/Kids").insertItem(0, onNoPage);
+    mBuilder.Open();
+
+    EXPECT_THAT(Offered(Fields(), 0), IsEmpty());
+    EXPECT_THAT(Offered(Fields(), 1), ElementsAre("value"));
+    EXPECT_THAT(Offered(Fields(), 2), IsEmpty());
+}
+
+TEST_F(DomainsTest, FieldsApplyOnlyToADocumentWithAForm)
+{
+    const auto applies = [](SpellCheckParam& domain) {
+        domain.document = ActiveView();
+        return TryPlugIn(domain.enableProc, &domain);
+    };
+    EXPECT_FALSE(applies(Comments()));
+    mBuilder.Open("form.pdf");
+    EXPECT_TRUE(applies(Fields()));
+    mBuilder.Pdf().getRoot().removeKey("/AcroForm");
+    mBuilder.Open("plain.pdf");
+    EXPECT_FALSE(applies(Fields()));
+    EXPECT_TRUE(applies(Comments()));
+}
+
+TEST_F(DomainsTest, AppliesAChangeToTheTextThatItIsLent)
+{
+    mBuilder.AddComment(0, "one\r\ntwo\r\nteh end");
+    const QVDoc view = mBuilder.Open();
+    Start(Comments(), 0);
+    ASSERT_TRUE(Next(Comments()));
+
+    EXPECT_TRUE(Change(Comments(), u"one\ntwo\nteh end", u"teh", u"thé Ω"));
+    EXPECT_TRUE(Change(Comments(), u"one\ntwo\nthé Ω end", u"one\n", u""));
+    EXPECT_THAT(test::TextsOf(view), ElementsAre("two\nthé Ω end"));
+}
+
+TEST_F(DomainsTest, KeepsTheExactValueOfATextWhoseEditWasUndone)
+{
+    mBuilder.AddComment(0, "one\r\ntwo\r");
+    const QVDoc view = mBuilder.Open();
+    Start(Comments(), 0);
+    ASSERT_TRUE(Next(Comments()));
+
+    EXPECT_TRUE(Lend(Comments(), Comments().completionProc, u"one\ntwo\n"));
+    EXPECT_FALSE(HasUnsavedChanges(view->document));
+}
+
+TEST_F(DomainsTest, DropsWhateverWouldStillShowACommentsOldWord)
+{
+    const std::pair<std::string, bool> keepsAppearance[] = {
+        {"/Subtype /FreeText", false},
+        {"/Subtype /Line /Cap true", false},
+        {"/Subtype /Line", true},
+        {"/Subtype /Stamp", true},
+    };
+    for (const auto& [entries, keeps] : keepsAppearance)
+        mBuilder.AddComment(0, "teh", entries + " /RC (teh) /AP << >>");
+    mBuilder.Open();
+    CorrectAll(Comments());
+
+    for (int index = 0; const auto& [entries, keeps] : keepsAppearance) {
+        QPDFObjectHandle comment = Annotation(0, index++);
+        EXPECT_EQ(comment.hasKey("/AP"), keeps) << entries;
+        EXPECT_FALSE(comment.hasKey("/RC")) << entries;
+    }
+}
+
+TEST_F(DomainsTest, CorrectsAFieldInAllOfItsWidgetsAndInNoOtherField)
+{
+    QPDFObjectHandle field = mBuilder.AddDictionary("/FT /Tx /T (name) /V (teh) /RV (teh)");
+    mBuilder.AddWidget(0, field, "/AP << >>");
+    mBuilder.AddWidget(1, field, "/AP << >> /V (teh)");
+    QPDFObjectHandle shared = mBuilder.AddDictionary("/FT /Tx /T (shared) /V (teh)");
+    mBuilder.AddWidget(0, shared, "/T (editable) /AP << >>");
+    mBuilder.AddWidget(2, shared, "/T (locked) /Ff 1 /AP << >>");
+    const QVDoc view = mBuilder.Open();
+    CorrectAll(Fields());
+
+    EXPECT_THAT(test::TextsOf(view), ElementsAre("the", "the", "the", "teh"));
+    for (QPDFObjectHandle widget : {Annotation(0, 0), Annotation(0, 1), Annotation(1, 0)})
+        EXPECT_FALSE(widget.hasKey("/AP"));
+    EXPECT_TRUE(Annotation(2, 0).hasKey("/AP"));
+    EXPECT_FALSE(Annotation(0, 0).getKey("/Parent").hasKey("/RV"));
+    QPDFObjectHandle form = view->document.store.Pdf().getRoot().getKey("/AcroForm");
+    EXPECT_TRUE(form.getKey("/NeedAppearances").getBoolValue());
+}
+
+TEST_F(DomainsTest, CompletionMakesGoodAChangeThatRanOutOfMemory)
+{
+    mBuilder.AddField(0, "teh end");
+    size_t failing = 1;
+    for (;; ++failing) {
+        CloseAllViews();
+        const QVDoc view = mBuilder.Open();
+        Start(Fields(), 0);
+        ASSERT_TRUE(Next(Fields()));
+        if (Change(Fields(), u"teh end", u"teh", u"the", failing))
+            break;
+
+        EXPECT_FALSE(HasUnsavedChanges(view->document));
+        EXPECT_TRUE(Lend(Fields(), Fields().completionProc, u"the end"));
+        EXPECT_THAT(test::TextsOf(view), ElementsAre("the end"));
+    }
+    EXPECT_GT(failing, 1u);
+}
+
+} // namespace
