@@ -1,6 +1,7 @@
 // The program `quilhost`: its command line, and the order in which it starts and stops.
 
 #include "host/core/ledger.h"
+#include "host/dialogs/display.h"
 #include "host/documents/views.h"
 #include "host/host.h"
 #include "host/window/main_window.h"
@@ -54,12 +55,13 @@ void Complain(const std::string& message)
 void Run(const Options& options)
 {
     Host host;
+    if (options.document)
+        OpenView(*options.document);
+    RequireDisplay();
+
     host.LoadInstalledPlugIns();
     if (!host.Start())
         Complain("A plug-in failed to start");
-    if (options.document)
-        OpenView(*options.document);
-
     MainWindow().Run();
 
     host.Stop();
