@@ -52,6 +52,8 @@ public:
     explicit CQSText(const _EStrRec* string) : CQSText(QSTextFromEStr(string)) {}
     explicit CQSText(std::u16string_view units);
     CQSText(const char* bytes, encodingType type, Parameter parameter = 0);
+    /// The localized text.
+    explicit CQSText(StrIDS id);
     /// In decimal.
     explicit CQSText(uint32_t number);
     /// One byte of PDFDocEncoding.
