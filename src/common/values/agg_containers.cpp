@@ -1,0 +1,81 @@
+#include "common/values/agg_containers.h"
+
+#include "common/values/agg_texts.h"
+#include "hostapi/call.h"
+
+#include <cstdlib>
+
+namespace {
+
+/// So that one damaged key cannot ask for gigabytes.
+constexpr size_t kMostVoidElements = 0x10000;
+
+long long NumberOfKey(const char* key)
+{
+    return std::strtoll(key, nullptr, 10);
+}
+
+long long NumberOfKey(QSAtom atom)
+{
+    return NumberOfKey(AtomGetString(atom));
+}
+
+long long NumberOfKey(const CEStr& key)
+{
+    // Digits are the same in every 8-bit encoding, which spares most keys a conversion.
+    if (IsNumberKey(key))
+        return NumberOfKey(EStrGetBytes(key));
+    return NumberOfKey(EStrGetBytes(CopyIn(EStrEncoding::kHost, key)));
+}
+
+template <class AnyMap>
+CAgg::Vector PlacedByNumber(const AnyMap& map)
+{
+    CAgg::Vector vector;
+    vector.reserve(map.size());
+    for (const auto& [key, element] : map) {
+        const long long number = NumberOfKey(key);
+        if (number < 0 || std::cmp_greater_equal(number, map.size() + kMostVoidElements))
+            continue;
+        const auto index = size_t(number);
+        vector.resize(std::max(vector.size(), index + 1));
+        vector[index] = element;
+    }
+    return vector;
+}
+
+} // namespace
+
+CAgg::QSAtomMap AtomMapOf(const CAgg::Map& map)
+{
+    CAgg::QSAtomMap atomMap;
+    for (const auto& [key, element] : map)
+        atomMap[AtomOfKey(key)] = element;
+    return atomMap;
+}
+
+CAgg::Map MapOf(const CAgg::QSAtomMap& map)
+{
+    CAgg::Map stringMap;
+    for (const auto& [atom, element] : map)
+        stringMap[KeyOfAtom(atom)] = element;
+    return stringMap;
+}
+
+CAgg::Map MapOf(const CAgg::Vector& vector)
+{
+    CAgg::Map map;
+    for (const CAgg& element : vector)
+        map.emplace(PDFDocString(std::to_string(map.size())), element);
+    return map;
+}
+
+CAgg::Vector VectorOf(const CAgg::Map& map)
+{
+    return PlacedByNumber(map);
+}
+
+CAgg::Vector VectorOf(const CAgg::QSAtomMap& map)
+{
+    return PlacedByNumber(map);
+}
