@@ -261,7 +261,9 @@ CAgg CAgg::Converter::convertQSAtom() const
     return firstOf({
         via(kCQSText, kEStr),
         {kEStr, [&] { return CAgg(KeyOfAtom(atom)); }},
-        newCos([&] { return CosNewName(mTargetDoc, false, atom); }),
+        newCos([&] {
+            return atom == kQSAtomNull ? CosNewNull() : CosNewName(mTargetDoc, false, atom);
+        }),
         {kQSInt32, [&] { return CAgg(miAtoi(AtomGetString(atom))); }},
         {kQSBool, [&] { return Bool(atom != kQSAtomNull); }},
     });
