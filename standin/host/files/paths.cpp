@@ -1,6 +1,7 @@
 #include "host/files/paths.h"
 
 #include "host/core/atoms.h"
+#include "host/core/glib_string.h"
 #include "host/core/ledger.h"
 #include "host/core/memory.h"
 #include "host/core/provide.h"
@@ -23,8 +24,6 @@ struct QSPlatformPathRec : quilhost::Counted<quilhost::Resource::kPath> {
 
 namespace quilhost {
 namespace {
-
-using GLibString = std::unique_ptr<char, decltype([](char* string) { g_free(string); })>;
 
 QSFileSysRec sFileSys{sizeof(QSFileSysRec), {}, [] { return AtomOf("UnixFileSys"); }};
 
@@ -58,7 +57,7 @@ QSPathName Parent(QSFileSys, QSPathName path)
 QSPathName TempPathName(QSFileSys, QSPathName sibling)
 {
     const fs::path folder = sibling ? PathOf(sibling).parent_path() : fs::temp_directory_path();
-    const GLibString unique(g_uuid_string_random());
+    const GlibString unique(g_uuid_string_random());
     return NewPathName(folder / (std::string("quil-") + unique.get()));
 }
 
@@ -69,7 +68,7 @@ std::string DIPathOf(QSPathName path, QSPathName relativeTo)
 
 char* UrlOf(QSFileSys, QSPathName path)
 {
-    const GLibString url(g_filename_to_uri(fs::absolute(PathOf(path)).c_str(), nullptr, nullptr));
+    const GlibString url(g_filename_to_uri(fs::absolute(PathOf(path)).c_str(), nullptr, nullptr));
     return url ? CopyToBlock(url.get()) : nullptr;
 }
 
