@@ -1,7 +1,7 @@
 #include "host/desktop/alerts.h"
 
 #include "host/core/provide.h"
-#include "host/desktop/unix.h"
+#include "host/dialogs/display.h"
 #include "host/text/texts.h"
 
 #include <gtk/gtk.h>
@@ -30,7 +30,7 @@ GtkMessageType MessageType(int32_t icon)
 int32_t RunDialog(const Alert& alert)
 {
     GtkWidget* dialog =
-        gtk_message_dialog_new(GTK_WINDOW(AppWindow()), GTK_DIALOG_MODAL, MessageType(alert.icon),
+        gtk_message_dialog_new(ApplicationWindow(), GTK_DIALOG_MODAL, MessageType(alert.icon),
                                GTK_BUTTONS_NONE, "%s", alert.message.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), alert.title.c_str());
     if (!alert.detail.empty())
@@ -91,9 +91,7 @@ int32_t ShowWithParams(const QVAlertParamsRec* params)
 
 int32_t ShowAlert(const Alert& alert)
 {
-    const int32_t button = sUser                       ? sUser(alert)
-                           : gdk_display_get_default() ? RunDialog(alert)
-                                                       : Print(alert);
+    const int32_t button = sUser ? sUser(alert) : OpenDisplay() ? RunDialog(alert) : Print(alert);
     return button > kDismissed ? button : int32_t(alert.buttons.size());
 }
 

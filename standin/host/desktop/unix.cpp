@@ -2,6 +2,7 @@
 
 #include "host/core/plug_ins.h"
 #include "host/core/provide.h"
+#include "host/dialogs/display.h"
 
 #include <quil/unix.h>
 
@@ -16,8 +17,6 @@ constexpr std::pair<std::string_view, const char*> kWidgetStrings[] = {{"qvOKBut
                                                                        {"qvYesButton", "Yes"},
                                                                        {"qvNoButton", "No"}};
 
-GtkWidget* sAppWindow = nullptr;
-
 const char* WidgetString(void*, const char* name)
 {
     for (const auto& [known, text] : kWidgetStrings) {
@@ -29,19 +28,9 @@ const char* WidgetString(void*, const char* name)
 
 } // namespace
 
-GtkWidget* AppWindow()
-{
-    return sAppWindow;
-}
-
-void SetAppWindow(GtkWidget* window)
-{
-    sAppWindow = window;
-}
-
 void ProvideUnix()
 {
-    Provide<AppWindow>(UnixGetAppWindow);
+    Provide<ApplicationWindow>(UnixGetAppWindow);
     Provide<WidgetString>(UnixGetWidgetResourceString);
     Provide(UnixGetPluginFilePath,
             [](QSExtensionID extension) { return Require(FindPlugIn(extension)).file.c_str(); });

@@ -3,6 +3,7 @@
 #include "host/core/glib_string.h"
 #include "host/core/memory.h"
 #include "host/core/provide.h"
+#include "host/files/folders.h"
 #include "host/values/stored_values.h"
 
 #include <quil/preferences.h>
@@ -123,12 +124,12 @@ void SetString(const char* section, const char* key, char* value)
 
 fs::path PreferenceFile(const std::string& section)
 {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
+    const fs::path folder = SpecialFolder(kQVCategoryUser, kQVFolderPreferences);
+    if (folder.empty())
         return {};
     // Escaped, so that no section name can lead out of the folder.
     const GlibString name(g_uri_escape_string(section.c_str(), nullptr, FALSE));
-    return fs::path(home) / ".zeltrix" / "Preferences" / (std::string(name.get()) + ".prefs");
+    return folder / (std::string(name.get()) + ".prefs");
 }
 
 void CommitPreferences()
