@@ -6,6 +6,9 @@
 #include "hostapi/boundary.h"
 #include "platform/platform.h"
 #include "shell/menus.h"
+#include "spelling/spell_doc.h"
+#include "spelling/spell_domain.h"
+#include "spelling/speller.h"
 
 #include <quil/application.h>
 #include <quil/preferences.h>
@@ -44,7 +47,10 @@ bool StartPlatformLayer()
     return s_mdInit;
 }
 
-void miQVDocDidClose(QVDoc, void*) {}
+void miQVDocDidClose(QVDoc doc, void*)
+{
+    Boundary([doc] { SpellDocDidClose(doc); });
+}
 
 bool miPIRegisterNotifications()
 {
@@ -58,7 +64,12 @@ bool miPIRegisterNotifications()
 
 void CppInit() {}
 
-void CppTerm() {}
+void CppTerm()
+{
+    SpellerTerm();
+    SpellDomainTerm();
+    SpellDocTerm();
+}
 
 } // namespace
 

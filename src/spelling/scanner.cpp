@@ -1,0 +1,273 @@
+#include "spelling/scanner.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kMinWordLength = 2;
+
+auto CharactersOf(const _EStrRec* word)
+{
+    return std::views::iota(0, EStrGetCharLen(word)) |
+           std::views::transform([word](int32_t index) { return EStrCharAt(word, index); });
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsWorthChecking(const _EStrRec* word)
+{
+    const int32_t length = EStrGetCharLen(word);
+    return length >= kMinWordLength && length <= kMaxWordLength && !Scanner::IsNumber(word) &&
+           !Scanner::IsUpper(word) && !Scanner::HasDigits(word) && !Scanner::IsOtherLang(word) &&
+           !Scanner::IsRomanNumeral(word);
+}
+
+CEStr Substring(const _EStrRec* text, int32_t start, int32_t count)
+{
+    CEStr part(EStrEncoding::kUCS2);
+    EStrSubstr(part, text, start, count);
+    return part;
+}
+
+bool NeedsUCS2(CEStr text)
+{
+    EStrSetEncoding(text, EStrEncoding::kBest);
+    return EStrIsUCS2(text);
+}
+
+/// A range that is empty reaches to the end of the text.
+bool RangeNeedsUCS2(const _EStrRec* text, int32_t start, int32_t end)
+{
+    constexpr int32_t kRest = -1;
+    return text &&
+           NeedsUCS2(Substring(
+               text, start, end > start ? std::min(end, EStrGetCharLen(text)) - start + 1 : kRest));
+}
+
+bool SetFrom(CQSText& out, const CEStr& word)
+{
+    out = CQSText(word);
+    return !out.isEmpty();
+}
+
+} // namespace
+
+bool IsWordFromOtherLang(const _EStrRec* word)
+{
+    return std::ranges::any_of(CharactersOf(word), IsOtherScript);
+}
+
+Scanner::Scanner(QSText text, int32_t start, int32_t end) : mBuffer(EStrNewFromQSText(text))
+{
+    Restart();
+    SetStart(start);
+    SetEnd(end);
+}
+
+Scanner::Scanner(const _EStrRec* text, int32_t start, int32_t end)
+{
+    SetBuffer(text);
+    SetStart(start);
+    SetEnd(end);
+}
+
+void Scanner::SetBuffer(const _EStrRec* text)
+{
+    CEStr former = std::exchange(mBuffer, EStrCopySetEncodingImpl(text, EStrEncoding::kUCS2));
+    if (mNonRoman && !mNonRoman->formerBuffer)
+        mNonRoman->formerBuffer = std::move(former);
+    Restart();
+}
+
+void Scanner::Restart()
+{
+    mStart = mEnd = 0;
+    if (Length() > 0)
+        EStrSetEncoding(mBuffer, EStrEncoding::kUCS2);
+}
+
+void Scanner::SetStart(int32_t start)
+{
+    mStart = std::max(start, 0);
+}
+
+void Scanner::SetEnd(int32_t end)
+{
+    mEnd = std::max(end, 0);
+}
+
+CEStr Scanner::GetWord(bool filter, bool forward)
+{
+    mFilter = filter;
+    mNonRoman.reset();
+    for (;;) {
+        CEStr word = forward ? GetNextUnfilteredWord() : GetPrevUnfilteredWord();
+        if (!word || !filter || IsWorthChecking(word))
+            return word;
+    }
+}
+
+OwnedText Scanner::QSTextGetNexWord(bool filter)
+{
+    const CEStr word = GetNextWord(filter);
+    return EStrIsNull(word) ? nullptr : QSTextFromEStr(word);
+}
+
+bool Scanner::GetNextWord(CQSText& out, bool filter)
+{
+    return SetFrom(out, GetWord(filter, true));
+}
+
+bool Scanner::GetPrevWord(CQSText& out, bool filter)
+{
+    return SetFrom(out, GetWord(filter, false));
+}
+
+void Scanner::ExpandRangeToWordBoundaries(int32_t* start, int32_t* end, bool filter)
+{
+    mFilter = filter;
+    DeferNonRomanFlag();
+    SetStart(*start);
+    SetEnd(*end);
+    if (Length() > 0) {
+        mStart = SkipBack(mStart - 1, -1, IsRoman) + 1;
+        mEnd = SkipForward(mEnd, Length(), IsRoman);
+    }
+    *start = mStart;
+    *end = mEnd;
+}
+
+bool Scanner::IsWhiteSpace(char16_t c)
+{
+    return TestIsSpace(c) || !IsPunctuation(c);
+}
+
+bool Scanner::IsWhiteSpace(const _EStrRec* text, int32_t index)
+{
+    return IsWhiteSpace(EStrCharAt(text, index));
+}
+
+bool Scanner::IsRoman(char16_t c)
+{
+    return !IsWhiteSpace(c);
+}
+
+bool Scanner::IsRoman(const _EStrRec* text, int32_t index)
+{
+    return !IsWhiteSpace(text, index);
+}
+
+bool Scanner::HasDigits(const _EStrRec* word)
+{
+    return std::ranges::any_of(CharactersOf(word), IsDigit);
+}
+
+bool Scanner::IsNumber(const _EStrRec* word)
+{
+    return std::ranges::all_of(CharactersOf(word),
+                               [](char16_t c) { return IsDigit(c) || IterateTable(c, u"+-."); });
+}
+
+bool Scanner::IsUpper(const _EStrRec* word)
+{
+    return std::ranges::all_of(CharactersOf(word),
+                               [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+}
+
+bool Scanner::AnyNonRoman(const _EStrRec* text) const
+{
+    return RangeNeedsUCS2(text, mStart, mEnd);
+}
+
+bool Scanner::IsNonRoman(char16_t c) const
+{
+    return IsNonRomanFlagSet() && NeedsUCS2(EStrNewFromUnits({&c, 1}));
+}
+
+CEStr Scanner::GetNextUnfilteredWord()
+{
+    const int32_t length = Length();
+    if (length == 0)
+        return {};
+    if (mEnd != 0)
+        mStart = mEnd;
+    if (mStart >= length)
+        return {};
+    DeferNonRomanFlag();
+
+    mStart = SkipForward(mStart, length, IsWhiteSpace);
+    mStart = SkipForward(mStart, length, IsWordCharacter);
+    if (mStart == length) {
+        mEnd = mStart;
+        return {};
+    }
+    // After a lone mark the run is empty, and the word is the one character that follows the mark.
+    const int32_t runEnd = SkipForward(mStart, length, IsRoman);
+    mEnd = SkipBack(std::max(runEnd - 1, mStart), mStart, IsWordCharacter) + 1;
+    return CurrentWord();
+}
+
+CEStr Scanner::GetPrevUnfilteredWord()
+{
+    const int32_t length = Length();
+    while (mStart > 0 && length > 0) {
+        const int32_t position = std::min(mStart, length);
+        if (!IsRoman(mBuffer, position - 1)) {
+            mEnd = SkipBack(SkipBack(position - 1, 0, IsWhiteSpace), 0, IsWordCharacter) + 1;
+            mStart = SkipForward(SkipBack(mEnd - 1, -1, IsRoman) + 1, mEnd, IsWordCharacter);
+            return mStart < mEnd ? CurrentWord() : CEStr();
+        }
+
+        const int32_t beforeRun = SkipBack(position - 1, 0, IsRoman);
+        mStart = beforeRun;
+        mEnd = 0;
+        CEStr word = GetNextUnfilteredWord();
+        if (word && mStart < position)
+            return word;
+        // Only marks lay before the position, as in "-abc"; that word would come back for ever.
+        mStart = mEnd = beforeRun;
+    }
+    return {};
+}
+
+CEStr Scanner::CurrentWord() const
+{
+    return Substring(mBuffer, mStart, mEnd - mStart);
+}
+
+bool Scanner::IsNonRomanFlagSet() const
+{
+    if (!mFilter || !mNonRoman)
+        return mFilter;
+    const CEStr& text = mNonRoman->formerBuffer ? *mNonRoman->formerBuffer : mBuffer;
+    return RangeNeedsUCS2(text, mNonRoman->start, mNonRoman->end);
+}
+
+void Scanner::DeferNonRomanFlag()
+{
+    mNonRoman = DeferredFlag{mStart, mEnd};
+}
+
+int32_t Scanner::Length() const
+{
+    return EStrGetCharLen(mBuffer);
+}
+
+int32_t Scanner::SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const
+{
+    while (index < limit && test(EStrCharAt(mBuffer, index)))
+        ++index;
+    return index;
+}
+
+int32_t Scanner::SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const
+{
+    while (index > limit && test(EStrCharAt(mBuffer, index)))
+        --index;
+    return index;
+}
