@@ -1,0 +1,136 @@
+#include "spelling/speller.h"
+
+#include "host/core/ledger.h"
+#include "spelling/alternatives.h"
+#include "spelling/hyphens.h"
+#include "spelling/spelling_fixture.h"
+
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using SpellerTest = SpellingTest;
+
+TEST_F(SpellerTest, IsAbsentWithoutTheEngineLibrary)
+{
+    setenv("QUIL_CONFIG", ".", 1);
+    EXPECT_EQ(SpellerGet(), nullptr);
+}
+
+TEST_F(SpellerTest, IsAbsentWithoutDictionariesAndStaysSo)
+{
+    setenv("DICPATH", HomeFolder().c_str(), 1);
+    EXPECT_EQ(SpellerGet(), nullptr);
+    setenv("DICPATH", mInstalled.c_str(), 1);
+    EXPECT_EQ(SpellerGet(), nullptr);
+}
+
+TEST_F(SpellerTest, IsAbsentWithoutAHomeFolder)
+{
+    unsetenv("HOME");
+    EXPECT_EQ(SpellerGet(), nullptr);
+
+    SpellerTerm();
+    unsetenv("QUIL_RES_DIR");
+    EXPECT_EQ(SpellerGet(), nullptr) << "with the engine looked for in the home folder";
+}
+
+TEST_F(SpellerTest, IsSetUpWholeAfterMemoryRanOut)
+{
+    WriteClam(mUserFolder / "Mine.clam", "en_US", "+zork\n");
+    const Strings names = DictionaryNames();
+    SpellerTerm();
+
+    for (size_t n = 1;; ++n) {
+        quilhost::FailAllocation(n);
+        IgnoreRaise(SpellerGet);
+        if (quilhost::AllocationFailurePending())
+            break;
+        ASSERT_EQ(DictionaryNames(), names) << "allocation " << n;
+        ASSERT_TRUE(Accepts("zork")) << "allocation " << n;
+        SpellerTerm();
+    }
+}
+
+TEST_F(SpellerTest, StartsInTheHostsLanguageUnlessAnOrderIsStored)
+{
+    const std::pair<const char*, uint16_t> cases[] = {
+        {"DEU", kGerman}, {"SUO", 17}, {"RUS", kEnglish}, {"XYZ", kEnglish}};
+    for (const auto& [hostCode, language] : cases) {
+        setenv("QUIL_LANG", hostCode, 1);
+        EXPECT_EQ(Speller().GetLanguageID(), language) << hostCode;
+    }
+
+    gStoredOrder = {kFrench, kGerman};
+    EXPECT_EQ(TheSpeller().GetLanguageID(), kFrench);
+    EXPECT_TRUE(Accepts("maison"));
+    EXPECT_EQ(TheSpeller().GetUserDict(kAnyDictionary),
+              TheSpeller().GetUserDict(Text(kFrenchName), kAnyDictionary));
+}
+
+TEST_F(SpellerTest, ChecksAgainstTheNamedDictionariesOrElseTheCurrentLanguage)
+{
+    EXPECT_TRUE(Accepts("house"));
+    EXPECT_FALSE(Accepts("haus"));
+    EXPECT_TRUE(Accepts("schön", {kGermanName}));
+    EXPECT_FALSE(Accepts("house", {kGermanName}));
+    EXPECT_TRUE(Accepts("maison", {"de_DE", "fr"}));
+    EXPECT_FALSE(Accepts("house", {"xx_YY", "de_DE"}));
+    EXPECT_TRUE(Accepts("house", {"xx_YY", "ru_RU"}));
+    EXPECT_FALSE(Accepts("house", {kNeutralName}));
+
+    EXPECT_TRUE(Accepts(std::string(48, 'a')));
+    EXPECT_FALSE(Accepts(std::string(49, 'a')));
+    EXPECT_FALSE(Accepts(""));
+}
+
+TEST_F(SpellerTest, SuggestsInDictionaryOrderWithoutDuplicates)
+{
+    Alternatives list;
+    EXPECT_EQ(TheSpeller().FindAlternatives(Word("hxnd"), &list, Names({"en_US", "de_DE"})), 3);
+    EXPECT_THAT(Utf8(list.Entries()), ElementsAre("hand", "hund"));
+
+    TheSpeller().FindAlternatives(Word("haud"), &list, Names({"de_DE", "en_US"}));
+    EXPECT_THAT(Utf8(list.Entries()), ElementsAre(testing::_, testing::_, "hard"));
+    EXPECT_EQ(TheSpeller().FindAlternatives(Word(""), &list, nullptr), 0);
+    EXPECT_EQ(list.GetEntriesCount(), 3);
+    EXPECT_EQ(TheSpeller().FindAlternatives(Word("zzzzzzzz"), &list, nullptr), 0);
+    EXPECT_THAT(list.Entries(), IsEmpty());
+}
+
+TEST_F(SpellerTest, HyphenatesOnlyWordsThatItKnows)
+{
+    RecordScriptStrings();
+    CHyphens points;
+    CQSText word = Text("co-operate~");
+    ASSERT_EQ(TheSpeller().Hyphenate(word, points, Names({"de_DE", "en_US"})), 2);
+    EXPECT_EQ(Utf8(word), "cooperate");
+    KVVal values[2];
+    points.GetHypenationsAsKVVal(values, nullptr, kAnyHyphenType);
+    EXPECT_THAT(ScriptStrings(values, 2), ElementsAre("co-operate", "coop-erate"));
+
+    EXPECT_EQ(TheSpeller().Hyphenate(Word("spellling"), points, nullptr), 0);
+    EXPECT_EQ(points.Count(kAnyHyphenType), 0);
+}
+
+TEST_F(SpellerTest, ChangesLanguageOnlyToOneWithADictionary)
+{
+    Speller& speller = TheSpeller();
+    EXPECT_FALSE(speller.SetLanguageID(19));
+    EXPECT_FALSE(speller.SetLanguage(Word("Klingon")));
+    EXPECT_EQ(Utf8(speller.getDictionaryName(kAnyDictionary)), kEnglishName);
+
+    EXPECT_TRUE(speller.AddWord("zork", nullptr));
+    EXPECT_TRUE(speller.SetLanguageID(kGerman));
+    EXPECT_TRUE(Accepts("haus"));
+    EXPECT_THAT(UserWords(kAddedWords), IsEmpty());
+    EXPECT_TRUE(speller.SetLanguage(Word(kEnglishName)));
+    EXPECT_THAT(UserWords(kAddedWords), ElementsAre("zork"));
+}
+
+} // namespace
+} // namespace test
