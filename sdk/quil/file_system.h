@@ -160,4 +160,14 @@ QUIL_OP(QuilViewTable, 84, QSFileError, QVAppGetSpecialFileText,
 QUIL_OP(QuilViewTable, 85, QSBool, QVAppGetUserDataFile,
         (int32_t folder, QSText name, QSFileSys* fileSys, QSPathName* path));
 
+typedef struct QVChooseFolderParams {
+    uint32_t size; /* set by the caller */
+    uint32_t reserved[13];
+} QVChooseFolderParams;
+QUIL_SIZE_32(QVChooseFolderParams, 56);
+
+/* Asks the user for a folder. False when none was chosen, or there is no display to ask on. */
+QUIL_OP(QuilViewTable, 86, QSBool, QVAppChooseFolder,
+        (const QVChooseFolderParams* params, QSFileSys* fileSys, QSPathName* path));
+
 #endif

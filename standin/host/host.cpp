@@ -9,6 +9,7 @@
 #include "host/core/plug_ins.h"
 #include "host/core/tables.h"
 #include "host/desktop/alerts.h"
+#include "host/desktop/folder_chooser.h"
 #include "host/desktop/unix.h"
 #include "host/documents/cos_objects.h"
 #include "host/documents/documents.h"
@@ -19,6 +20,7 @@
 #include "host/files/streams.h"
 #include "host/resources/resources.h"
 #include "host/resources/strings.h"
+#include "host/script/scripts.h"
 #include "host/text/encodings.h"
 #include "host/text/texts.h"
 #include "host/values/cabinets.h"
@@ -61,9 +63,11 @@ Host::Host()
     ProvideStrings();
     ProvideUnix();
     ProvideAlerts();
+    ProvideFolderChooser();
     ProvideCosObjects();
     ProvideDocuments();
     ProvideViews();
+    ProvideScripts();
 }
 
 Host::~Host()
@@ -91,6 +95,7 @@ void Host::Stop()
 {
     if (std::exchange(mStopped, true))
         return;
+    CloseAllContexts();
     CloseAllViews();
     Broadcast(kQVAppWillTerminate);
     UnloadPlugIns();

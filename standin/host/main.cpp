@@ -4,6 +4,7 @@
 #include "host/dialogs/display.h"
 #include "host/documents/views.h"
 #include "host/host.h"
+#include "host/script/scripts.h"
 #include "host/window/main_window.h"
 
 #include <glib.h>
@@ -20,13 +21,21 @@ namespace {
 
 struct Options {
     std::optional<std::filesystem::path> document;
+    std::optional<std::filesystem::path> script;
+    bool privileged = true;
 };
 
 /// GLib answers "--help" itself, and exits.
 Options ParseOptions(int argc, char** argv)
 {
     g_auto(GStrv) files = nullptr;
+    g_autofree char* script = nullptr;
+    gboolean unprivileged = false;
     const GOptionEntry entries[] = {
+        {"script", 0, 0, G_OPTION_ARG_FILENAME, &script,
+         "Run a script, with the document as its `this`, instead of opening the window", "FILE.js"},
+        {"unprivileged", 0, 0, G_OPTION_ARG_NONE, &unprivileged, "Give the script no privileges",
+         nullptr},
         {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr, "[FILE.pdf]"},
         {},
     };
@@ -40,8 +49,13 @@ Options ParseOptions(int argc, char** argv)
         throw std::runtime_error(error->message);
     if (files && g_strv_length(files) > 1)
         throw std::runtime_error("Only one file can be opened");
+    if (unprivileged && !script)
+        throw std::runtime_error("--unprivileged needs --script");
 
     Options options;
+    options.privileged = !unprivileged;
+    if (script)
+        options.script = script;
     if (files)
         options.document = files[0];
     return options;
@@ -52,17 +66,32 @@ void Complain(const std::string& message)
     std::cerr << "quilhost: " << message << '\n';
 }
 
+std::string ReadScript(const std::filesystem::path& file)
+{
+    g_autofree char* bytes = nullptr;
+    gsize size = 0;
+    g_autoptr(GError) error = nullptr;
+    if (!g_file_get_contents(file.c_str(), &bytes, &size, &error))
+        throw std::runtime_error(error->message);
+    return {bytes, size};
+}
+
 void Run(const Options& options)
 {
     Host host;
     if (options.document)
         OpenView(*options.document);
-    RequireDisplay();
+    if (!options.script)
+        RequireDisplay();
 
     host.LoadInstalledPlugIns();
     if (!host.Start())
         Complain("A plug-in failed to start");
-    MainWindow().Run();
+    if (options.script)
+        RunScript(OpenContext({ActiveView(), options.privileged}), ReadScript(*options.script),
+                  *options.script);
+    else
+        MainWindow().Run();
 
     host.Stop();
     for (const auto& [kind, count] : Leftovers())

@@ -53,6 +53,11 @@ void ForEachSubscription(int32_t type, const std::function<void(Subscription&)>&
 
 } // namespace
 
+void AddHandler(int32_t type, QSProc handler)
+{
+    Subscribe({type, handler, nullptr});
+}
+
 void ForEachHandler(int32_t type, const std::function<void(QSProc, void*)>& visit)
 {
     ForEachSubscription(type, [&](Subscription& held) { visit(held.procedure, held.clientData); });

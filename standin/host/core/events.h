@@ -11,6 +11,9 @@ namespace quilhost {
 
 void ProvideEvents();
 
+/// For a part of the host that wants to hear of a notification as a plug-in would.
+void AddHandler(int32_t type, QSProc handler);
+
 /// Visits the handlers of a notification in the order of registration.
 void ForEachHandler(int32_t type, const std::function<void(QSProc, void* clientData)>& visit);
 

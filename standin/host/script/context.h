@@ -1,0 +1,114 @@
+// A script context, with the objects and values through which plug-ins see its heap.
+#pragma once
+
+#include "host/script/heap.h"
+#include "host/script/scripts.h"
+
+#include <quil/script.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+struct KVObjectRec {
+    KVContextRec& context;
+    void* inHeap;
+    bool isArray = false;
+    /// How error messages speak of it.
+    std::string name = {};
+    std::map<std::string, void*> privateData = {};
+};
+
+struct KVValRec {
+    using Undefined = std::monostate;
+    using Content = std::variant<Undefined, std::nullptr_t, bool, double, std::u16string, KVObject>;
+
+    KVContextRec& context;
+    Content content;
+    /// The string as it was last read.
+    std::string lentBytes = {};
+};
+
+struct KVContextRec {
+public:
+    enum class MemberKind { kGetter, kSetter, kMethod };
+    /// Answers whether `result` holds.
+    using Member = std::function<bool(KVObject self, KVObjectRec& arguments, KVValRec& result)>;
+
+    explicit KVContextRec(const quilhost::ScriptOptions& options);
+    KVContextRec(const KVContextRec&) = delete;
+
+    /// The context that was entered last and not yet left, or null.
+    static KVContext Current();
+    /// Values, and objects that the script made, live from `Enter` to the matching `Leave`.
+    void Enter();
+    void Leave();
+
+    class Entered {
+    public:
+        explicit Entered(KVContextRec& context) : mContext(context) { context.Enter(); }
+        Entered(const Entered&) = delete;
+        ~Entered() { mContext.Leave(); }
+
+    private:
+        KVContextRec& mContext;
+    };
+
+    /// `self` is the script's `this`. Throws `Error` with the message of an uncaught exception.
+    void Run(std::string_view source, const std::string& fileName, const KVObjectRec& self);
+
+    KVValRec& NewValue(KVValRec::Content content);
+    KVValRec& NewArray(const std::vector<KVValRec::Content>& elements);
+    /// It lives as long as the context.
+    KVObjectRec& NewObject();
+
+    /// These throw `Error` when the script throws.
+    KVValRec::Content Get(const KVObjectRec& object, const KVValRec::Content& key);
+    void Put(const KVObjectRec& object, const KVValRec::Content& key,
+             const KVValRec::Content& value);
+    void Define(const KVObjectRec& object, const std::string& name, MemberKind kind, Member member);
+
+    /// Has the member that is running end in an exception.
+    void Fail(int32_t code, std::string message);
+
+    const quilhost::ScriptOptions options;
+    KVObject global = nullptr;
+    KVObject document = nullptr;
+
+private:
+    struct Failure {
+        int32_t code;
+        std::string message;
+    };
+
+    /// What there was when the context was entered.
+    struct Scope {
+        duk_idx_t stackTop;
+        size_t valueCount;
+        size_t objectCount;
+        std::optional<Failure> failure = {};
+    };
+
+    static duk_ret_t OnCall(duk_context* duk);
+    bool Call(const Member& member) noexcept;
+    void PushOutcome(const Member& member);
+
+    void Push(const KVValRec::Content& content);
+    /// An object stays on the stack, which keeps it alive.
+    KVValRec::Content TakeTop();
+    KVObjectRec& TopObject();
+    KVObjectRec& KeepTopObject();
+
+    std::string DescribeException(const std::string& fileName);
+    void AddConsole();
+
+    quilhost::Heap mHeap{this};
+    std::vector<Scope> mScopes;
+    std::deque<KVValRec> mValues;
+    std::deque<KVObjectRec> mScriptObjects;
+    std::map<void*, KVObjectRec> mHostObjects;
+    std::deque<Member> mMembers;
+};
