@@ -8,7 +8,7 @@
 
 QUIL_TABLE(ZDMDrawerSuite, "ZDM Drawer Suite", 5);
 
-/* The manager's colours, which follow the desktop's theme. A drawer starts with that of text. */
+/* The manager's colours. A drawer starts with that of text. */
 enum { kZDMColorLight = 4, kZDMColorFace = 5, kZDMColorShadow = 6, kZDMColorText = 15 };
 
 enum { kZDMPatternSize = 8 };

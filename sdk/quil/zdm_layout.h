@@ -1,8 +1,8 @@
 /* Building dialogs from layouts, and the way between their items and the toolkit's.
  *
  * A layout is the "EXVW" resource of the dialog's id in the plug-in's resource context. It is
- * GtkBuilder XML in which GTK's containers and size groups arrange objects of the class "ZDMItem".
- * The arrangement is worked out once; from then on an item is where its bounds say.
+ * GtkBuilder XML in which GTK's boxes, alignments and size groups arrange objects of the class
+ * "ZDMItem". The arrangement is worked out once; from then on an item is where its bounds say.
  *
  * The id of a ZDMItem is the item's id: a number, or a code of up to four characters that is filled
  * with blanks. The outermost is "root", an item group, whose caption is the dialog's title. Only it

@@ -11,6 +11,8 @@
 #include "host/desktop/alerts.h"
 #include "host/desktop/folder_chooser.h"
 #include "host/desktop/unix.h"
+#include "host/dialogs/suites/suites.h"
+#include "host/dialogs/windows.h"
 #include "host/documents/cos_objects.h"
 #include "host/documents/documents.h"
 #include "host/documents/views.h"
@@ -64,6 +66,8 @@ Host::Host()
     ProvideUnix();
     ProvideAlerts();
     ProvideFolderChooser();
+    ProvideWindows();
+    ProvideDialogManager();
     ProvideCosObjects();
     ProvideDocuments();
     ProvideViews();

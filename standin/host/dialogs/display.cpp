@@ -41,6 +41,23 @@ void SetApplicationWindow(GtkWindow* window)
         g_signal_connect(window, "destroy", G_CALLBACK(gtk_widget_destroyed), &sApplicationWindow);
 }
 
+GtkWindow* FrontWindow()
+{
+    GtkWidget* modal = gtk_grab_get_current();
+    GtkWidget* top = modal ? gtk_widget_get_toplevel(modal) : nullptr;
+    return GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : ApplicationWindow();
+}
+
+void RedrawNow(GtkWidget* widget)
+{
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    if (!gtk_widget_is_drawable(top))
+        return;
+    gtk_container_check_resize(GTK_CONTAINER(top));
+    gdk_window_process_updates(gtk_widget_get_window(top), true);
+    gdk_flush();
+}
+
 } // namespace quilhost
 
 #ifdef __SANITIZE_ADDRESS__

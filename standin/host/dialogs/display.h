@@ -14,4 +14,10 @@ void RequireDisplay();
 GtkWindow* ApplicationWindow();
 void SetApplicationWindow(GtkWindow* window);
 
+/// The window that a new one belongs in front of: the innermost modal one, else the application's.
+GtkWindow* FrontWindow();
+
+/// Carries out the drawing that the widget's window is waiting for, and takes no input.
+void RedrawNow(GtkWidget* widget);
+
 } // namespace quilhost

@@ -1,0 +1,117 @@
+#include "host/dialogs/suites/suites.h"
+
+#include "host/dialogs/dialog.h"
+#include "host/dialogs/display.h"
+#include "host/dialogs/suites/members.h"
+#include "host/resources/resources.h"
+#include "host/resources/strings.h"
+#include "host/text/encodings.h"
+
+#include <quil/zdm_basic.h>
+#include <quil/zdm_layout.h>
+
+namespace quilhost {
+namespace {
+
+constexpr char kLayoutType[] = "EXVW";
+
+/// Null when `init` fails.
+std::shared_ptr<Dialog> CreateDialog(BWPluginRef plugIn, const char* name, int32_t id, int32_t,
+                                     ZDMDialogInitHandler init, void* data, uint32_t,
+                                     ZDMPlatformWindow parent)
+{
+    const std::optional<std::string_view> layout = LoadResource(Require(plugIn), kLayoutType, id);
+    if (!layout)
+        throw Error(kQSErrorBadParameter, "there is no layout " + std::to_string(id));
+    // A key without a text shows as it is, which tells a translator what is missing.
+    const auto dialog = Dialog::Create(*layout, [&](std::string_view key) {
+        return LookUpString(*plugIn, key).value_or(Utf16FromUtf8(key));
+    });
+    gtk_window_set_role(dialog->Window(), name);
+    if (parent)
+        gtk_window_set_transient_for(dialog->Window(), GTK_WINDOW(parent));
+
+    if (dialog->RunInit(init, dialog.get(), data))
+        return dialog;
+    dialog->Destroy();
+    return nullptr;
+}
+
+int32_t RunOnce(const std::shared_ptr<Dialog>& dialog)
+{
+    if (!dialog)
+        return kZDMNoItem;
+    const int32_t itemId = dialog->RunModal();
+    dialog->Destroy();
+    return itemId;
+}
+
+Item* GetItem(ZDMDialogRef handle, int32_t id)
+{
+    Dialog& dialog = As<Dialog>(handle);
+    return id == kZDMFirstItem ? dialog.ItemAfter(nullptr) : dialog.Find(id);
+}
+
+bool ChooseColor(ZDMPoint where, const QSRGBColor* current, QSRGBColor* chosen)
+{
+    RequireDisplay();
+    GdkColor color{0, Require(current).red, current->green, current->blue};
+    const GtkOwned<GtkWidget, gtk_widget_destroy> picker(gtk_color_selection_dialog_new("Color"));
+    GtkColorSelection* selection = GTK_COLOR_SELECTION(
+        gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(picker.get())));
+    gtk_color_selection_set_current_color(selection, &color);
+
+    GtkWindow* window = GTK_WINDOW(picker.get());
+    gtk_window_set_transient_for(window, FrontWindow());
+    if (where.x == 0 && where.y == 0)
+        gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    else
+        gtk_window_move(window, where.x, where.y);
+
+    if (gtk_dialog_run(GTK_DIALOG(window)) != GTK_RESPONSE_OK)
+        return false;
+    gtk_color_selection_get_current_color(selection, &color);
+    Require(chosen) = {color.red, color.green, color.blue};
+    return true;
+}
+
+} // namespace
+
+void ProvideDialogSuites()
+{
+    Provide(ZDMUITConversionCreateDialog,
+            [](auto... arguments) { return CreateDialog(arguments...).get(); });
+    Provide(ZDMUITConversionRunModal,
+            [](auto... arguments) { return RunOnce(CreateDialog(arguments...)); });
+    ProvideMember<&Dialog::RunModal>(ZDMDialogDisplayAsModal);
+    Provide(ZDMDialogEndModal,
+            [](ZDMDialogRef dialog, int32_t itemId, QSBool) { As<Dialog>(dialog).End(itemId); });
+    ProvideMember<&Dialog::Destroy>(ZDMDialogDestroy);
+
+    ProvideProcedures<ZDMDialogRef>(ZDMDialogSetDrawProc, ZDMDialogSetTrackProc,
+                                    ZDMDialogSetNotifyProc, ZDMDialogSetDestroyProc,
+                                    ZDMDialogSetUserData, ZDMDialogGetUserData);
+    ProvideDefaultTrack(ZDMDialogDefaultTrack);
+    ProvideNothing(ZDMDialogDefaultDraw, ZDMDialogDefaultNotify);
+
+    ProvideMember<&Dialog::Window>(ZDMDialogGetWindowRef);
+    Provide(ZDMDialogGetDialogStyle, [](ZDMDialogRef) { return kZDMStyleModal; });
+    ProvideMember<&Dialog::Show>(ZDMDialogShow);
+    ProvideMember<&Dialog::EnableUpdate>(ZDMDialogSetUpdateEnabled);
+    ProvideMember<&Dialog::IsUpdateEnabled>(ZDMDialogIsUpdateEnabled);
+    ProvideBounds<Dialog>(ZDMDialogSetBoundsRect, ZDMDialogGetBoundsRect, ZDMDialogGetLocalRect);
+    ProvideMember<&Dialog::Move>(ZDMDialogMove);
+    ProvideText<Dialog>(ZDMDialogSetTextW, ZDMDialogGetTextW, ZDMDialogGetTextLengthW);
+
+    Provide<GetItem>(ZDMDialogGetItem);
+    Provide(ZDMDialogGetNextItem, [](ZDMDialogRef dialog, ZDMItemRef item) {
+        return As<Dialog>(dialog).ItemAfter(&As<Item>(item));
+    });
+    ProvideMember<&Dialog::SetDefaultItem>(ZDMDialogSetDefaultItemID);
+    ProvideMember<&Dialog::SetCancelItem>(ZDMDialogSetCancelItemID);
+
+    Provide<ChooseColor>(ZDMBasicChooseColor);
+    ProvideNothing(ZDMHostBeforeOK);
+}
+
+} // namespace quilhost
