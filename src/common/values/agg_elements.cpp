@@ -34,13 +34,14 @@ CAgg& CAgg::operator[](const CEStr& key)
     if (getType() == kQSAtomMap)
         return toQSAtomMap()[AtomOfKey(key)];
     // The key may be part of what is converted.
-    CEStr held = key;
+    CEStr held = EStrCopyImpl(key);
     return toMap()[std::move(held)];
 }
 
 void CAgg::remove(const CEStr& key)
 {
-    const CEStr held = key;
+    // The key may be part of what is converted or erased.
+    const CEStr held = EStrCopyImpl(key);
     toMap().erase(held);
 }
 
