@@ -9,6 +9,7 @@
 #include "spelling/spell_doc.h"
 #include "spelling/spell_domain.h"
 #include "spelling/speller.h"
+#include "ui/spell_dialog.h"
 
 #include <quil/application.h>
 #include <quil/preferences.h>
@@ -66,6 +67,7 @@ void CppInit() {}
 
 void CppTerm()
 {
+    SpellDialogTerm();
     SpellerTerm();
     SpellDomainTerm();
     SpellDocTerm();
