@@ -41,6 +41,7 @@ uint32_t PIHandshake(uint32_t handshakeVersion, PIHandshakeRec* record)
         if (!canLoad() || handshakeVersion != kPIHandshakeVersion)
             return false;
         record->extensionName = AtomFromString("Spelling");
+        record->exportTables = Wrapped(QuilSpellExportHFT);
         record->init = Wrapped(ExtensionInit);
         record->unload = Wrapped(ExtensionTerm);
         record->importAndRegister = Wrapped(ExtensionImportAndRegister);

@@ -5,6 +5,8 @@
 #include "hostapi/atoms.h"
 #include "hostapi/boundary.h"
 #include "platform/platform.h"
+#include "services/script_object.h"
+#include "services/speller_hft.h"
 #include "shell/menus.h"
 #include "spelling/spell_doc.h"
 #include "spelling/spell_domain.h"
@@ -13,6 +15,7 @@
 
 #include <quil/application.h>
 #include <quil/preferences.h>
+#include <quil/spell.h>
 
 #include <utility>
 
@@ -21,6 +24,9 @@ namespace {
 /// Its contents are never read: having it shows that the host's allocator works. A plain pointer,
 /// because a static's destructor must not call a host that has gone.
 void* gData = nullptr;
+
+/// Null until another plug-in has asked for it.
+HFT gSpellerHFT = nullptr;
 
 bool s_KivoInit = false;
 bool s_mdInit = false;
@@ -63,9 +69,49 @@ bool miPIRegisterNotifications()
     return true;
 }
 
-void CppInit() {}
+void CreateQuilSpellHFT(HFTServer server)
+{
+    const HFTDescRec description{sizeof(description), kSpellSelectorCount, SpellTable::kVersion};
+    Owned<HFT, QSHFTDestroy> table(QSHFTNew(server, &description));
+    if (table)
+        SpellerHFTInit(server, table.get());
+    gSpellerHFT = table.release();
+}
 
-void CppTerm()
+HFT provideQuilSpellHFTServer(HFTServer server, uint32_t version, void*)
+{
+    return Boundary(HFT{}, [&]() -> HFT {
+        if (version > SpellTable::kVersion)
+            return nullptr;
+        if (!gSpellerHFT) {
+            // A client may use the table before `ExtensionInit` has run.
+            ExtensionInitAtoms();
+            StartPlatformLayer();
+            CreateQuilSpellHFT(server);
+        }
+        return gSpellerHFT;
+    });
+}
+
+QSBool QKSInit(KVContext context, void*)
+{
+    return Boundary(false, [&] {
+        QKSSpellerInit(context, KVContextGetGlobalObject(context));
+        return true;
+    });
+}
+
+void QKSTerm(KVContext context)
+{
+    QKSSpellerTerm(KVContextGetGlobalObject(context));
+}
+
+void CppInit()
+{
+    KVRegisterContextProcs(QKSInit, QKSTerm, nullptr);
+}
+
+void EndSpellingEngine()
 {
     SpellDialogTerm();
     SpellerTerm();
@@ -73,7 +119,20 @@ void CppTerm()
     SpellDocTerm();
 }
 
+void CppTerm()
+{
+    EndSpellingEngine();
+}
+
 } // namespace
+
+QSBool QuilSpellExportHFT()
+{
+    return Boundary(false, [] {
+        return QSHFTServerNew(SpellTable::kName, Wrapped(provideQuilSpellHFTServer), nullptr,
+                              nullptr) != nullptr;
+    });
+}
 
 QSBool ExtensionImportAndRegister()
 {
@@ -100,6 +159,8 @@ QSBool ExtensionInit()
         // Set first, so that unload also ends the components of a start that raised half-way.
         s_CppInitCalled = true;
         CppInit();
+        // A client that came early was served without the user's stored order.
+        SpellerHFTReset();
         return true;
     });
 }
@@ -109,6 +170,10 @@ QSBool ExtensionTerm()
     return Boundary(false, [] {
         if (s_CppInitCalled)
             CppTerm();
+        else if (gSpellerHFT)
+            EndSpellingEngine();
+        SpellerHFTTerm();
+        QSHFTDestroy(std::exchange(gSpellerHFT, nullptr));
         if (s_mdInit)
             mdTerm();
         QSIfNotNullFree(std::exchange(gData, nullptr));

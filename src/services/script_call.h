@@ -1,0 +1,77 @@
+// One call from a script: how its arguments are read, its result given and its errors raised.
+#pragma once
+
+#include "common/array.h"
+#include "common/estr.h"
+#include "common/memory.h"
+
+#include <quil/script.h>
+
+#include <array>
+#include <exception>
+
+/// Ends a member; the script gets an exception with this code.
+struct ScriptError : std::exception {
+    explicit ScriptError(int32_t errorCode, const char* parameter = nullptr)
+        : record{errorCode, parameter}
+    {
+    }
+
+    KVErrorRec record;
+};
+
+/// A parameter takes its type from its destination.
+KVArgEntry Required(const char* name, const char** string);
+KVArgEntry Optional(const char* name, const char** string);
+KVArgEntry Optional(const char* name, QSBool* truth);
+KVArgEntry Optional(const char* name, KVObject* array);
+
+/// A string that came from a script; null is empty.
+inline CEStr FromScript(const char* string)
+{
+    return EStrNewImpl(string ? string : "", EStrEncoding::kUCS2);
+}
+
+/// Visits the strings of an array, each good for the visit only; null stands for any other element.
+template <class Visit>
+void ForEachString(KVContext context, KVObject array, Visit visit)
+{
+    KVVal element = KVValNew(context, true);
+    const int32_t length = KVArrayGetLength(array);
+    for (int32_t index = 0; index < length; ++index) {
+        KVArrayGetElement(array, KVValNewInt(context, true, index), element);
+        visit(KVValGetString(element, true));
+    }
+}
+
+struct ScriptCall {
+    KVContext context;
+    /// The script's `this`; null when that is no object.
+    KVObject object;
+    /// Null for a property.
+    KVObject arguments;
+    /// What a setter is given; otherwise where the result goes.
+    KVVal value;
+
+    /// The members below throw `ScriptError` for what the script got wrong.
+    template <class... Entries>
+    void Parse(Entries... entries) const
+    {
+        std::array table{entries..., KVArgEntry{nullptr, kKVUndefined, 0, true, nullptr, false}};
+        KVErrorRec error{};
+        if (!KVParseArgs(table.data(), arguments, &error))
+            throw ScriptError(error.code, error.detail);
+    }
+    /// Copies of the strings of an array argument; empty when that was not given.
+    NameArray Names(KVObject array, const char* parameter) const;
+
+    void RequireAlive() const;
+    /// A batch and the console have the privilege.
+    static void RequirePrivilege(bool orTrusted);
+
+    void AnswerNull() const { KVValSetValue(value, nullptr); }
+    void Answer(bool truth) const { KVValSetBool(value, truth); }
+    /// An array, or null in place of an empty one. An empty string leaves its element undefined.
+    void Answer(const miVector<CEStr>& strings) const;
+    void Answer(const KVVal* values, int32_t count) const;
+};

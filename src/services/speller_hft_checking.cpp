@@ -1,0 +1,145 @@
+// The selectors that judge words and texts.
+#include "common/text.h"
+#include "services/speller_hft_imp.h"
+#include "spelling/alternatives.h"
+#include "spelling/hyphens.h"
+#include "ui/spell_dialog.h"
+
+#include <algorithm>
+
+// The dialog gets a list of its own: while it runs, a client may call the table again.
+
+char* SpellerHFT::doSpellCheck(QVDoc doc, const char* text, int16_t* result, uint16_t flags,
+                               Names names, int32_t nameCount)
+{
+    if (EStrIsNull(FromCaller(text)) || !InitSpelling())
+        return nullptr;
+    const NameArray dictionaries = ChooseDictionaries(doc, NamesGiven(names, nameCount));
+    return SpellDialogCheckBuffer(doc, text, result, flags, dictionaries).release();
+}
+
+uint16_t SpellerHFT::doSpellCheckRTF(QVDoc doc, void* reserved, QSText text, Names names,
+                                     int32_t nameCount, SpellTextChangeProc change,
+                                     void* clientData)
+{
+    if (CQSText(text).isEmpty() || !InitSpelling())
+        return 0;
+    const NameArray dictionaries = ChooseDictionaries(doc, NamesGiven(names, nameCount));
+    return SpellDialogCheckRTF(doc, reserved, text, dictionaries, change, clientData);
+}
+
+bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, uint32_t* end,
+                                  Names names, int32_t nameCount)
+{
+    if (!text || !start || !end || *start > *end || *start > INT32_MAX || !InitSpelling())
+        return true;
+    Scanner scanner(FromCaller(text), int32_t(*start), 0);
+    if (!CheckNextWord(scanner, doc,
+                       mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount))))
+        return true;
+    *start = scanner.GetStart();
+    *end = scanner.GetEnd();
+    return false;
+}
+
+bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dictionaries) const
+{
+    while (const CEStr word = GetNextWord(scanner)) {
+        if (!mSpellDoc->isIgnoredWord(doc, word) && !Accepts(word, dictionaries))
+            return true;
+    }
+    return false;
+}
+
+bool SpellerHFT::doSpellCheckWord(QVDoc doc, const char* word, Names names, int32_t nameCount,
+                                  char*** suggestions, int32_t* count)
+{
+    if (!word)
+        return true;
+    const bool suggest = suggestions && count;
+    if (suggest) {
+        *suggestions = nullptr;
+        *count = 0;
+    }
+    const CEStr checked = FromCaller(word);
+    if (!InitSpelling() || EStrIsNull(checked))
+        return true;
+
+    const _ArrayRec* dictionaries =
+        mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
+    if (Accepts(checked, dictionaries))
+        return true;
+    if (suggest) {
+        Alternatives alternatives;
+        mSpeller->FindAlternatives(checked, &alternatives, dictionaries);
+        HandOverList(alternatives.Entries(), suggestions, count);
+    }
+    return false;
+}
+
+int32_t SpellerHFT::doSpellCountKnownWords(const char* text, int32_t nameCount, Names names,
+                                           int32_t* counts)
+{
+    constexpr int32_t kNone = -1;
+    const GivenNames given = NamesGiven(names, nameCount);
+    if (!text || given.empty() || !counts || !InitSpelling())
+        return kNone;
+
+    const CEStr buffer = FromCaller(text);
+    const _ArrayRec* dictionaries = mDictionaries.DictionaryArrayCreate(nullptr, given);
+    miVector<int32_t> known(given.size(), kNone);
+    for (const char* dictionary : ItemsOf<const char>(dictionaries)) {
+        const int32_t wordCount = CountKnownWords(buffer, dictionary);
+        for (size_t index = 0; index < given.size(); ++index) {
+            if (miStrEq(given[index], dictionary))
+                known[index] = wordCount;
+        }
+    }
+
+    std::transform(known.begin(), known.end(), counts, counts,
+                   [](int32_t words, int32_t before) { return before + std::max(words, 0); });
+    const auto best = std::ranges::max_element(known);
+    return *best == kNone ? kNone : int32_t(best - known.begin());
+}
+
+int32_t SpellerHFT::CountKnownWords(const _EStrRec* text, const char* dictionary) const
+{
+    NameArray alone;
+    alone.addCopy(dictionary);
+    Scanner scanner(text, 0, 0);
+    int32_t count = 0;
+    while (const CEStr word = GetNextWord(scanner))
+        count += Accepts(word, alone) ? 1 : 0;
+    return count;
+}
+
+int32_t SpellerHFT::doSpellHyphenateWord(QVDoc doc, QSText word, Names names, int32_t nameCount,
+                                         HyphenationRecord*** records)
+{
+    if (records)
+        *records = nullptr;
+    if (!doc || !word || !InitSpelling())
+        return 0;
+    const CEStr whole = EStrNewFromQSText(word);
+    const _ArrayRec* dictionaries =
+        mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
+    if (!Accepts(whole, dictionaries))
+        return 0;
+
+    CHyphens points;
+    const int32_t count = mSpeller->Hyphenate(whole, points, dictionaries);
+    return count > 0 && records ? points.GetHypenationRecords(records, kAnyHyphenType) : count;
+}
+
+QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags)
+{
+    if (!text || !start || !end)
+        return nullptr;
+    Scanner scanner(text, *start, *end);
+    OwnedText word = scanner.QSTextGetNexWord(flags != 0);
+    if (word) {
+        *start = scanner.GetStart();
+        *end = scanner.GetEnd();
+    }
+    return word.release();
+}
