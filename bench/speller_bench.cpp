@@ -1,0 +1,75 @@
+// What the way from the speller to the spelling library adds to the checking of a word.
+#include "prose.h"
+#include "targets.h"
+
+#include "spelling/scanner.h"
+#include "spelling/speller.h"
+
+#include <benchmark/benchmark.h>
+#include <nuspell/dictionary.hxx>
+#include <nuspell/finder.hxx>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr uint16_t kAmericanEnglish = 2;
+
+std::vector<CEStr> ProseWords()
+{
+    std::vector<CEStr> words;
+    Scanner scanner(Prose(), 0, 0);
+    while (CEStr word = scanner.GetNextWord(true))
+        words.push_back(std::move(word));
+    return words;
+}
+
+/// All the words are correct, which shows that a dictionary was really asked.
+template <class Word, class Accepts>
+void CheckAll(benchmark::State& state, const std::vector<Word>& words, Accepts accepts)
+{
+    if (!std::ranges::all_of(words, accepts))
+        return state.SkipWithError("a correct word was refused");
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(std::ranges::count_if(words, accepts));
+}
+
+void CheckWithSpeller(benchmark::State& state)
+{
+    ISpeller* speller = SpellerGet();
+    const CEStr name(EStrEncoding::kPDFDoc);
+    if (!speller || !speller->GetDictionaryName(kAmericanEnglish, name, kAnyDictionary))
+        return state.SkipWithError("the speller has no English dictionary");
+
+    NameArray names;
+    names.addCopy(EStrGetBytes(name));
+    CheckAll(state, ProseWords(), [&](const CEStr& word) {
+        return speller->IsCorrect(word, nullptr, names) == kWordAccepted;
+    });
+}
+BENCHMARK(CheckWithSpeller)->Unit(benchmark::kMicrosecond);
+
+void CheckWithNuspell(benchmark::State& state)
+{
+    static const auto dictionary = [] {
+        std::vector<std::filesystem::path> folders;
+        nuspell::append_default_dir_paths(folders);
+        nuspell::Dictionary loaded;
+        loaded.load_aff_dic(nuspell::search_dirs_for_one_dict(folders, "en_US"));
+        return loaded;
+    }();
+
+    std::vector<std::string> words;
+    for (const CEStr& word : ProseWords())
+        words.emplace_back(CQSText(word).getString(nullptr, CQSText::kEncoded, "UTF-8"));
+    CheckAll(state, words, [](const std::string& word) { return dictionary.spell(word); });
+}
+BENCHMARK(CheckWithNuspell)->Unit(benchmark::kMicrosecond);
+
+const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 6,
+                       "CheckWithSpeller", "CheckWithNuspell");
+
+} // namespace
+} // namespace bench
