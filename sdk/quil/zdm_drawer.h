@@ -53,7 +53,7 @@ QUIL_SAFE_OP(ZDMDrawerSuite, 16, void, ZDMDrawerDrawImage,
 
 QUIL_TABLE(ZDMImageSuite, "ZDM Image Suite", 2);
 
-/* Null when it cannot be made. No options are defined yet. */
+/* Null when it cannot be made. `options` are hints. */
 QUIL_SAFE_OP(ZDMImageSuite, 0, ZDMImageRef, ZDMImageCreateOffscreen,
              (int32_t width, int32_t height, uint32_t options));
 QUIL_SAFE_OP(ZDMImageSuite, 1, void, ZDMImageDestroy, (ZDMImageRef image));

@@ -11,15 +11,16 @@ constexpr int kButtonPadding = 8;
 } // namespace
 
 Captioned::Captioned(const ItemIdentity& identity, GtkWidget* control)
-    : Item(identity, control), mLabel(GTK_IS_LABEL(control) ? control : gtk_label_new(nullptr))
+    : Item(identity, control),
+      mLabel(Hold(GTK_IS_LABEL(control) ? control : gtk_label_new(nullptr)))
 {
-    gtk_widget_show(mLabel);
+    gtk_widget_show(Label());
 }
 
 void Captioned::SetText(std::u16string_view text)
 {
     Item::SetText(text);
-    gtk_label_set_text_with_mnemonic(GTK_LABEL(mLabel),
+    gtk_label_set_text_with_mnemonic(GTK_LABEL(Label()),
                                      WithGtkMnemonic(Utf8FromUtf16(text)).c_str());
 }
 
@@ -34,17 +35,11 @@ void StaticText::SetMnemonicTarget(const Item& target)
     gtk_label_set_mnemonic_widget(GTK_LABEL(Label()), target.Control());
 }
 
-Cluster::Cluster(const ItemIdentity& identity) : Captioned(identity, gtk_frame_new(nullptr))
-{
-    gtk_frame_set_label_widget(GTK_FRAME(Widget()), Label());
-    gtk_widget_hide(Label());
-}
-
 void Cluster::SetText(std::u16string_view text)
 {
     Captioned::SetText(text);
     // Even an empty label would leave a gap in the frame.
-    gtk_widget_set_visible(Label(), !text.empty());
+    gtk_frame_set_label_widget(GTK_FRAME(Widget()), text.empty() ? nullptr : Label());
 }
 
 Button::Button(const ItemIdentity& identity) : Captioned(identity, gtk_button_new())

@@ -24,10 +24,10 @@ public:
 protected:
     Captioned(const ItemIdentity& identity, GtkWidget* control);
 
-    GtkWidget* Label() const { return mLabel; }
+    GtkWidget* Label() const { return mLabel.get(); }
 
 private:
-    GtkWidget* mLabel;
+    GtkOwned<GtkWidget> mLabel;
 };
 
 class StaticText : public Captioned {
@@ -40,7 +40,7 @@ public:
 /// A frame around other items.
 class Cluster : public Captioned {
 public:
-    explicit Cluster(const ItemIdentity& identity);
+    explicit Cluster(const ItemIdentity& identity) : Captioned(identity, gtk_frame_new(nullptr)) {}
 
     void SetText(std::u16string_view text) override;
 };

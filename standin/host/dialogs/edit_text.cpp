@@ -1,5 +1,6 @@
 #include "host/dialogs/edit_text.h"
 
+#include "host/core/glib_string.h"
 #include "host/text/encodings.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ std::u16string MultiLineText::Text() const
 {
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(Buffer(), &start, &end);
-    const GtkOwned<char, g_free> utf8(gtk_text_buffer_get_slice(Buffer(), &start, &end, true));
+    const GlibString utf8(gtk_text_buffer_get_slice(Buffer(), &start, &end, true));
     return Utf16FromUtf8(utf8.get());
 }
 

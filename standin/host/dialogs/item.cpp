@@ -16,8 +16,10 @@ GtkWidget* WithScrollBarIfNeeded(GtkWidget* control)
         return control;
 
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    // A bar that appeared later would wrap a text anew, and push its selection out of view.
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
-                                   GTK_POLICY_AUTOMATIC);
+                                   GTK_IS_TEXT_VIEW(control) ? GTK_POLICY_ALWAYS
+                                                             : GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_container_add(GTK_CONTAINER(scrolled), control);
     gtk_widget_show(scrolled);

@@ -11,7 +11,7 @@ constexpr int kEndOfColumns = -1;
 
 GtkTreeModel* NewModel(ListItem::Shape shape)
 {
-    // A tree store could hold either, but takes the longer to reach a row the later it comes.
+    // A tree store could hold either, but walks its rows one by one to reach an index.
     return shape == ListItem::Shape::kFlat ? GTK_TREE_MODEL(gtk_list_store_new(1, G_TYPE_POINTER))
                                            : GTK_TREE_MODEL(gtk_tree_store_new(1, G_TYPE_POINTER));
 }
@@ -100,10 +100,12 @@ void Entry::Destroy()
 
 void Entry::Remove()
 {
-    if (const std::optional<GtkTreeIter> row = std::exchange(mRow, std::nullopt)) {
-        mList.mItem.RemoveRow(*row);
-        mList.mEntries.erase(shared_from_this());
-    }
+    if (!mRow)
+        return;
+    if (mInnerList)
+        mInnerList->DestroyAll();
+    mList.mItem.RemoveRow(*std::exchange(mRow, std::nullopt));
+    mList.mEntries.erase(shared_from_this());
 }
 
 void Entry::Redraw()

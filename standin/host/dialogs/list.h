@@ -1,5 +1,5 @@
 // Lists and their entries, flat or in a hierarchy. A GTK model keeps the order: each of its rows
-// points to an entry, so no operation but a search takes longer than the logarithm of the length.
+// points to an entry, so that a flat list adds, indexes and removes in logarithmic time.
 #pragma once
 
 #include "host/dialogs/item.h"

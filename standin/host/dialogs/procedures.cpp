@@ -5,7 +5,7 @@
 namespace quilhost {
 namespace {
 
-/// GDK's own flag for this knows nothing of keys such as AltGr, which no modifier may be mapped to.
+/// GDK's flag covers only the keys that the X server lists as modifiers.
 bool IsModifier(const GdkEventKey& event)
 {
     return event.is_modifier || (event.keyval >= GDK_Shift_L && event.keyval <= GDK_Hyper_R) ||
