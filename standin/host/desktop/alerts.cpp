@@ -30,7 +30,7 @@ GtkMessageType MessageType(int32_t icon)
 int32_t RunDialog(const Alert& alert)
 {
     GtkWidget* dialog =
-        gtk_message_dialog_new(ApplicationWindow(), GTK_DIALOG_MODAL, MessageType(alert.icon),
+        gtk_message_dialog_new(FrontWindow(), GTK_DIALOG_MODAL, MessageType(alert.icon),
                                GTK_BUTTONS_NONE, "%s", alert.message.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), alert.title.c_str());
     if (!alert.detail.empty())

@@ -1,24 +1,10 @@
 #include "host/window/menu_bar.h"
 
 #include "host/core/menus.h"
+#include "host/dialogs/captions.h"
 
 namespace quilhost {
 namespace {
-
-/// GTK marks the mnemonic letter with "_" where the host has "&".
-std::string LabelOf(std::string_view title)
-{
-    std::string label;
-    for (size_t i = 0; i < title.size(); ++i) {
-        if (title.substr(i, 2) == "&&")
-            label += title[i++];
-        else if (title[i] == '_')
-            label += "__";
-        else
-            label += title[i] == '&' ? '_' : title[i];
-    }
-    return label;
-}
 
 /// Answers whether the item is enabled.
 gboolean Refresh(GtkWidget* widget, QVMenuItem item)
@@ -26,7 +12,7 @@ gboolean Refresh(GtkWidget* widget, QVMenuItem item)
     // The enable test comes first, because it may give the item another title.
     const bool enabled = item->enabled();
     gtk_widget_set_sensitive(widget, enabled);
-    gtk_menu_item_set_label(GTK_MENU_ITEM(widget), LabelOf(item->title).c_str());
+    gtk_menu_item_set_label(GTK_MENU_ITEM(widget), WithGtkMnemonic(item->title).c_str());
     return enabled;
 }
 
@@ -50,7 +36,7 @@ GtkWidget* NewMenu(const QVMenuRec& menu, GtkAccelGroup* shortcuts);
 
 GtkWidget* NewItem(QVMenuItem item, GtkWidget* menu, GtkAccelGroup* shortcuts)
 {
-    GtkWidget* widget = gtk_menu_item_new_with_mnemonic(LabelOf(item->title).c_str());
+    GtkWidget* widget = gtk_menu_item_new_with_mnemonic(WithGtkMnemonic(item->title).c_str());
     g_object_set_data(G_OBJECT(widget), "item", item);
     g_signal_connect(menu, "show", G_CALLBACK(OnMenuShown), widget);
     if (item->submenu)
@@ -87,7 +73,7 @@ GtkWidget* NewMenuBar(GtkAccelGroup* shortcuts)
 {
     GtkWidget* bar = gtk_menu_bar_new();
     for (QVMenu menu : Menubar().menus) {
-        GtkWidget* heading = gtk_menu_item_new_with_mnemonic(LabelOf(menu->title).c_str());
+        GtkWidget* heading = gtk_menu_item_new_with_mnemonic(WithGtkMnemonic(menu->title).c_str());
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(heading), NewMenu(*menu, shortcuts));
         gtk_menu_shell_append(GTK_MENU_SHELL(bar), heading);
     }
