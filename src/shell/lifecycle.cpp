@@ -11,6 +11,7 @@
 #include "spelling/spell_doc.h"
 #include "spelling/spell_domain.h"
 #include "spelling/speller.h"
+#include "ui/edit_dialog.h"
 #include "ui/spell_dialog.h"
 
 #include <quil/application.h>
@@ -113,6 +114,7 @@ void CppInit()
 
 void EndSpellingEngine()
 {
+    EditDialogTerm();
     SpellDialogTerm();
     SpellerTerm();
     SpellDomainTerm();

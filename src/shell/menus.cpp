@@ -3,6 +3,7 @@
 #include "common/string_ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/owned.h"
+#include "ui/edit_dialog.h"
 #include "ui/spell_dialog.h"
 
 #include <quil/menu.h>
@@ -36,7 +37,7 @@ constexpr Command kSubmenuItem{"Spelling:Spelling", IDS_MENU_SPELLING_TOOL, null
 
 constexpr Command kCommands[] = {
     {"Spelling:Check Spelling", IDS_MENU_SPELLING, SpellDialogShow, SpellDialogEnabled},
-    {"Spelling:Edit Dictionary", IDS_MENU_DICTIONARY, nullptr, nullptr},
+    {"Spelling:Edit Dictionary", IDS_MENU_DICTIONARY, EditDialogShow, EditDialogEnabled},
 };
 
 Place PlaceOfSubmenu()
