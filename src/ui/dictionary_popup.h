@@ -1,5 +1,5 @@
 // The popup in which the user picks the dictionary to add words to, or to edit: that for all
-// languages, and below a separator the custom ones. The choice is kept from one dialog to the next.
+// languages, and below a separator the listed ones. The choice is kept from one dialog to the next.
 #pragma once
 
 #include "common/memory.h"

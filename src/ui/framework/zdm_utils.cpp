@@ -1,5 +1,7 @@
 #include "ui/framework/zdm_utils.h"
 
+#include "spelling/conversions.h"
+
 #include <string_view>
 
 namespace {
@@ -20,11 +22,6 @@ ListType iGetListType(IZDMItem item)
 bool AllowsSeveral(IZDMItem item)
 {
     return ZDMItemGetItemOptions(item) & kZDMOptionSelectSeveral;
-}
-
-CQSText TextOf(StrIDS id)
-{
-    return CQSText(GetString(id).c_str(), CQSText::kUserInterface);
 }
 
 IZDMEntry InsertEntry(IZDMItem item, int32_t index, const char16_t* text, bool select, bool enable)
@@ -78,12 +75,12 @@ CQSText ZDMUtils::Normalized(QSText text)
 
 void ZDMUtils::SetItemText(IZDMItem item, StrIDS id)
 {
-    SetQSText(item, TextOf(id));
+    SetQSText(item, ToText(id));
 }
 
 void ZDMUtils::SetDialogText(IZDMDialog dialog, StrIDS id)
 {
-    SetQSText(dialog, TextOf(id));
+    SetQSText(dialog, ToText(id));
 }
 
 IZDMEntry ZDMUtils::AddStringToItemList(IZDMItem item, QSText text, bool select, bool enable)
@@ -105,7 +102,7 @@ IZDMEntry ZDMUtils::AddStringToItemList(IZDMItem item, const _EStrRec* text, boo
 
 IZDMEntry ZDMUtils::AddStringToItemList(IZDMItem item, StrIDS id, bool select, bool enable)
 {
-    return AddStringToItemList(item, TextOf(id), select, enable);
+    return AddStringToItemList(item, ToText(id), select, enable);
 }
 
 void ZDMUtils::AddSeparatorToItemList(IZDMItem item)
@@ -143,7 +140,7 @@ IZDMEntry ZDMUtils::InsertStringToItemList(IZDMItem item, const char16_t* text, 
 
 IZDMEntry ZDMUtils::InsertStringToItemList(IZDMItem item, StrIDS id, bool select, bool enable)
 {
-    return InsertStringToItemList(item, TextOf(id), select, enable);
+    return InsertStringToItemList(item, ToText(id), select, enable);
 }
 
 void ZDMUtils::RemoveAllEntries(IZDMItem item)
