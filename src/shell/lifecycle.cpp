@@ -1,6 +1,7 @@
 #include "shell/lifecycle.h"
 
 #include "common/memory.h"
+#include "common/preference_section.h"
 #include "common/string_ids.h"
 #include "hostapi/atoms.h"
 #include "hostapi/boundary.h"
@@ -181,7 +182,7 @@ QSBool ExtensionTerm()
         QSIfNotNullFree(std::exchange(gData, nullptr));
         ReleaseZStringSuites();
         if (s_mdInit)
-            QVAppCommitPrefs("Spelling");
+            QVAppCommitPrefs(kPreferenceSection);
         return true;
     });
 }

@@ -1,6 +1,7 @@
 // The import of the user dictionary that an earlier version kept.
 #include "common/file.h"
 #include "common/path_name.h"
+#include "common/preference_section.h"
 #include "common/string_ids.h"
 #include "hostapi/boundary.h"
 #include "spelling/conversions.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kSection = "Spelling";
 constexpr const char* kConvertedKey = "Q5Converted";
 constexpr const char* kCopyName = "Q5-eng";
 
@@ -37,8 +37,8 @@ bool CopyFile(const CQSPathName& from, const CQSPathName& to)
 
 bool Speller::Q5Converted(bool mark)
 {
-    if (mark && QVAppGetPrefInt(kSection, kConvertedKey, 0) == 0)
-        QVAppSetPrefInt(kSection, kConvertedKey, 1);
+    if (mark && QVAppGetPrefInt(kPreferenceSection, kConvertedKey, 0) == 0)
+        QVAppSetPrefInt(kPreferenceSection, kConvertedKey, 1);
     return true;
 }
 

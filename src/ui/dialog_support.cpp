@@ -1,5 +1,6 @@
 #include "ui/dialog_support.h"
 
+#include "common/preference_section.h"
 #include "spelling/scanner.h"
 #include "spelling/upcalls.h"
 #include "ui/framework/zdm_utils.h"
@@ -7,25 +8,19 @@
 #include <quil/alert.h>
 #include <quil/preferences.h>
 
-namespace {
-
-constexpr char kSection[] = "Spelling";
-
-} // namespace
-
 QSRect StoredWindowPosition(const std::string& name)
 {
-    const int32_t top = QVAppGetPrefInt(kSection, (name + "Top").c_str(), 0);
-    const int32_t left = QVAppGetPrefInt(kSection, (name + "Left").c_str(), 0);
+    const int32_t top = QVAppGetPrefInt(kPreferenceSection, (name + "Top").c_str(), 0);
+    const int32_t left = QVAppGetPrefInt(kPreferenceSection, (name + "Left").c_str(), 0);
     return {left, top, left, top};
 }
 
 void StoreWindowBounds(const std::string& name, const QSRect& bounds)
 {
-    QVAppSetPrefInt(kSection, (name + "Top").c_str(), bounds.top);
-    QVAppSetPrefInt(kSection, (name + "Left").c_str(), bounds.left);
-    QVAppSetPrefInt(kSection, (name + "Width").c_str(), bounds.right - bounds.left);
-    QVAppSetPrefInt(kSection, (name + "Height").c_str(), bounds.bottom - bounds.top);
+    QVAppSetPrefInt(kPreferenceSection, (name + "Top").c_str(), bounds.top);
+    QVAppSetPrefInt(kPreferenceSection, (name + "Left").c_str(), bounds.left);
+    QVAppSetPrefInt(kPreferenceSection, (name + "Width").c_str(), bounds.right - bounds.left);
+    QVAppSetPrefInt(kPreferenceSection, (name + "Height").c_str(), bounds.bottom - bounds.top);
 }
 
 int32_t GetListSelection(IZDMItem item, bool any)

@@ -1,5 +1,6 @@
 #include "ui/dictionary_popup.h"
 
+#include "common/preference_section.h"
 #include "spelling/languages.h"
 #include "ui/dialog_support.h"
 #include "ui/framework/zdm_utils.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char kSection[] = "Spelling";
 constexpr char kChoiceKey[] = "DictionaryAddID";
 
 } // namespace
@@ -79,13 +79,13 @@ void CZDMDictionaryPopup::StoreChoice(corvix::IDictionary* dictionary) const
 {
     uint16_t language = 0;
     if (mSpeller->GetLanguageID(dictionary, &language))
-        QVAppSetPrefInt(kSection, kChoiceKey, language);
+        QVAppSetPrefInt(kPreferenceSection, kChoiceKey, language);
 }
 
 corvix::IDictionary* CZDMDictionaryPopup::StoredChoice() const
 {
     const auto language =
-        static_cast<uint16_t>(QVAppGetPrefInt(kSection, kChoiceKey, kNeutralLanguage));
+        static_cast<uint16_t>(QVAppGetPrefInt(kPreferenceSection, kChoiceKey, kNeutralLanguage));
     CQSText name;
     return mSpeller->GetDictionaryName(language, name, kAnyDictionary)
                ? mSpeller->GetUserDict(name, kAnyDictionary)
