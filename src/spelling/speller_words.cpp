@@ -79,10 +79,19 @@ bool Speller::SettleWord(const _EStrRec* word, IDictionary* dictionary, WordType
 
 bool Speller::userDictContainsWord(IDictionary* dictionary, const _EStrRec* word, WordType type)
 {
+    IWordList* list = ListOf(dictionary, type);
+    IWordList::Iterator listed;
+    if (!OLVO::WordListBegin(list, listed))
+        return false;
+
+    // Asked at each key stroke, so the list is not copied, and few of its words become host texts.
     const CQSText wanted(word);
-    return std::ranges::any_of(WordsOf(dictionary, type), [&](const LM_UniString& listed) {
-        return ToText(listed) == wanted;
-    });
+    const size_t length = wanted.units().size();
+    for (; !OLVO::WordListEnd(list, listed); ++listed) {
+        if (listed->length() == length && ToText(*listed) == wanted)
+            return true;
+    }
+    return false;
 }
 
 bool Speller::AddToUserDict(const _EStrRec* word, WordType type)
