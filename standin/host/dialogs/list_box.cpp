@@ -22,13 +22,37 @@ ListBox::ListBox(const ItemIdentity& identity, Shape shape)
         gtk_tree_selection_set_mode(Selection(), GTK_SELECTION_MULTIPLE);
     gtk_tree_selection_set_select_function(Selection(), MayToggle, this, nullptr);
 
-    On(Selection(), "changed", [this] { OnSelectionChanged(); });
+    WatchSelection();
     // A view selects its first row when Tab passes through it, which the user did not ask for.
     On(View(), "grab-focus", [this] { mTakingFocus = true; });
     After(View(), "grab-focus", [this] { mTakingFocus = false; });
     After(View(), "expose-event", [this](GdkEventExpose* event) {
         DrawEntries(*event);
         return false;
+    });
+}
+
+void ListBox::WatchSelection()
+{
+    // A view takes the focus last of all in a click. The news waits for that, so that the plug-in
+    // can answer it by moving the focus elsewhere.
+    On(View(), "event", [this](GdkEvent* event) {
+        if (event->type == GDK_BUTTON_PRESS)
+            mInPress = true;
+        return false;
+    });
+    On(Selection(), "changed", [this] {
+        if (mInPress && !IsPlugInChange())
+            mChangedByPress = true;
+        else
+            OnSelectionChanged();
+    });
+    On(View(), "event-after", [this](GdkEvent* event) {
+        if (event->type != GDK_BUTTON_PRESS)
+            return;
+        mInPress = false;
+        if (std::exchange(mChangedByPress, false))
+            OnSelectionChanged();
     });
 }
 

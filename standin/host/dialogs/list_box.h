@@ -22,6 +22,7 @@ private:
     static gboolean MayToggle(GtkTreeSelection*, GtkTreeModel* model, GtkTreePath* path,
                               gboolean selected, gpointer box);
 
+    void WatchSelection();
     Verdict TrackContent(const Tracker& tracker) override;
     void DrawEntries(const GdkEventExpose& event);
 
@@ -31,6 +32,8 @@ private:
     Entry* EntryAt(ZDMPoint point) const;
 
     bool mTakingFocus = false;
+    bool mInPress = false;
+    bool mChangedByPress = false;
 };
 
 class HierarchyListBox : public ListBox {
