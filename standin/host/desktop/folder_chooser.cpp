@@ -13,6 +13,9 @@ GlibString AskForFolder()
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
         "Choose Folder", ApplicationWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
         GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+    // It would otherwise open on the recent files, where nothing can be selected.
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog),
+                                        GlibString(g_get_current_dir()).get());
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     const bool accepted = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT;
     GlibString folder(accepted ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)) : nullptr);
