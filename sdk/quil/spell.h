@@ -158,7 +158,7 @@ QUIL_OP(SpellTable, 26, QSBool, SpellCustomDictionaryCreate,
 /* Closes a custom dictionary and deletes its file. */
 QUIL_OP(SpellTable, 27, QSBool, SpellCustomDictionaryDelete, (QSText name));
 /* Writes a custom dictionary into a file of its name in `folder`, which must exist, and closes it.
- * `reserved` is not used.
+ * A name without an extension gets ".clam". `reserved` is not used.
  */
 QUIL_OP(SpellTable, 28, QSBool, SpellCustomDictionaryExport,
         (QSText name, QSPathName folder, void* reserved));

@@ -53,14 +53,16 @@ struct ScriptCall {
     /// What a setter is given; otherwise where the result goes.
     KVVal value;
 
-    /// The members below throw `ScriptError` for what the script got wrong.
+    /// Answers the table as the parser left it. Like the members below, it throws `ScriptError` for
+    /// what the script got wrong.
     template <class... Entries>
-    void Parse(Entries... entries) const
+    auto Parse(Entries... entries) const
     {
         std::array table{entries..., KVArgEntry{nullptr, kKVUndefined, 0, true, nullptr, false}};
         KVErrorRec error{};
         if (!KVParseArgs(table.data(), arguments, &error))
             throw ScriptError(error.code, error.detail);
+        return table;
     }
     /// Copies of the strings of an array argument; empty when that was not given.
     NameArray Names(KVObject array, const char* parameter) const;

@@ -42,12 +42,13 @@ void QKSpeller::doCheckWord(const ScriptCall& call)
     StartForMethod();
     const char* word = nullptr;
     KVObject dictionaryArray = nullptr;
-    call.Parse(Required("cWord", &word), Optional("aDictionary", &dictionaryArray));
+    const auto parsed =
+        call.Parse(Required("cWord", &word), Optional("aDictionary", &dictionaryArray));
     const CEStr checked = FromScript(word);
     if (EStrIsNull(checked))
         return call.AnswerNull();
     const NameArray dictionaries = call.Names(dictionaryArray, "aDictionary");
-    if (!dictionaryArray)
+    if (!KVFindArg(parsed.data(), "aDictionary"))
         mSpellDoc->getDictionaryOrder(getQVDoc(call.object), dictionaries, kDocumentThenUserOrder);
 
     if (Accepts(checked, dictionaries))
