@@ -1,9 +1,12 @@
-// What the way from the speller to the spelling library adds to the checking of a word.
+// What the way from the speller, or from a client of the "Spell" table, to the spelling library
+// adds to the checking of a word.
 #include "prose.h"
 #include "targets.h"
 
 #include "spelling/scanner.h"
 #include "spelling/speller.h"
+
+#include <quil/spell.h>
 
 #include <benchmark/benchmark.h>
 #include <nuspell/dictionary.hxx>
@@ -51,6 +54,42 @@ void CheckWithSpeller(benchmark::State& state)
 }
 BENCHMARK(CheckWithSpeller)->Unit(benchmark::kMicrosecond);
 
+constexpr const char* kEnglishOnly[] = {"en_US"};
+
+HFT Spell()
+{
+    return FindHostTable(AtomFromString(SpellTableName), SpellTableVersion);
+}
+
+void CheckWithSpellCheckWord(benchmark::State& state)
+{
+    const SpellCheckWordProc check = QUIL_CALL(Spell(), SpellCheckWord);
+    // The table calls every word correct when it has no dictionary.
+    if (CallForeign(check, nullptr, "mispelt", kEnglishOnly, 1, nullptr, nullptr))
+        return state.SkipWithError("a misspelled word was accepted");
+
+    std::vector<CEStr> words = ProseWords();
+    for (const CEStr& word : words)
+        EStrSetEncoding(word, EStrEncoding::kPDFDoc);
+    CheckAll(state, words, [&](const CEStr& word) {
+        return CallForeign(check, nullptr, EStrGetBytes(word), kEnglishOnly, 1, nullptr, nullptr);
+    });
+}
+BENCHMARK(CheckWithSpellCheckWord)->Unit(benchmark::kMicrosecond);
+
+void CheckWithSpellCheckText(benchmark::State& state)
+{
+    const auto isCorrect = [check = QUIL_CALL(Spell(), SpellCheckText)](const std::string& text) {
+        uint32_t start = 0;
+        uint32_t end = 0;
+        return CallForeign(check, nullptr, text.c_str(), &start, &end, kEnglishOnly, 1);
+    };
+    if (isCorrect(std::string(kProse) + "mispelt"))
+        return state.SkipWithError("a misspelled word was accepted");
+    CheckAll(state, std::vector{std::string(kProse)}, isCorrect);
+}
+BENCHMARK(CheckWithSpellCheckText)->Unit(benchmark::kMicrosecond);
+
 void CheckWithNuspell(benchmark::State& state)
 {
     static const auto dictionary = [] {
@@ -70,6 +109,10 @@ BENCHMARK(CheckWithNuspell)->Unit(benchmark::kMicrosecond);
 
 const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 6,
                        "CheckWithSpeller", "CheckWithNuspell");
+const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 8,
+                        "CheckWithSpellCheckWord", "CheckWithNuspell");
+const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 8, "CheckWithSpellCheckText",
+                        "CheckWithNuspell");
 
 } // namespace
 } // namespace bench
