@@ -58,7 +58,7 @@ CAgg& CAgg::operator[](const char* name)
 const CAgg* CAgg::find(QSAtom atom) const
 {
     if (getType() == kMap)
-        return FindIn(as<kMap>(), KeyOfName(AtomGetString(atom)));
+        return FindIn(as<kMap>(), PDFDocOrUCS2String(AtomGetString(atom)));
     return getType() == kQSAtomMap ? FindIn(as<kQSAtomMap>(), atom) : nullptr;
 }
 

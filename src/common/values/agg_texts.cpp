@@ -1,4 +1,5 @@
 #include "common/values/agg_texts.h"
+
 #include "common/c_library.h"
 #include "common/time_record.h"
 #include "platform/platform.h"
@@ -15,11 +16,23 @@ std::string BytesIn(EStrEncoding encoding, const CEStr& string)
     return EStrGetBytes(CopyIn(encoding, string));
 }
 
+CEStr StringOfBytes(std::string_view bytes, EStrEncoding encoding)
+{
+    CEStr string(EStrEncoding::kPDFDoc);
+    EStrSetBytesWithSize(string, bytes.data(), encoding, int32_t(bytes.size()));
+    return string;
+}
+
 } // namespace
 
-CEStr PDFDocString(const std::string& bytes)
+CEStr PDFDocString(std::string_view bytes)
 {
-    return EStrNewImpl(bytes.c_str(), EStrEncoding::kPDFDoc);
+    return StringOfBytes(bytes, EStrEncoding::kPDFDoc);
+}
+
+CEStr PDFDocOrUCS2String(std::string_view bytes)
+{
+    return StringOfBytes(bytes, EStrEncoding::kBest);
 }
 
 CEStr CopyIn(EStrEncoding encoding, const CEStr& string)

@@ -6,9 +6,13 @@
 
 #include <quil/time.h>
 
-#include <string>
+#include <string_view>
 
-CEStr PDFDocString(const std::string& bytes);
+/// Both read no further than `bytes`. That matters for the host's names and strings, which end with
+/// a single zero byte even when they begin like UCS-2.
+CEStr PDFDocString(std::string_view bytes);
+CEStr PDFDocOrUCS2String(std::string_view bytes);
+
 CEStr CopyIn(EStrEncoding encoding, const CEStr& string);
 
 /// The number with which the string begins, or 0.

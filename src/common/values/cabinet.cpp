@@ -52,7 +52,7 @@ void ReadEntry(Reading& reading, QSCab cabinet, const char* key, QSCabValueKind 
 
     const auto element = [&]() -> CAgg& {
         CEStr name(EStrEncoding::kPDFDoc);
-        QSCabDecodeName(KeyOfName(key), name);
+        QSCabDecodeName(PDFDocOrUCS2String(key), name);
         return reading.value[name];
     };
     switch (kind) {
@@ -63,7 +63,7 @@ void ReadEntry(Reading& reading, QSCab cabinet, const char* key, QSCabValueKind 
     case kQSCabAtom:
         element() = CAgg::of<CAgg::kQSAtom>(QSCabGetAtom(cabinet, key, kQSAtomNull));
         break;
-    case kQSCabString: element() = CAgg(KeyOfName(QSCabGetString(cabinet, key))); break;
+    case kQSCabString: element() = CAgg(PDFDocOrUCS2String(QSCabGetString(cabinet, key))); break;
     case kQSCabText: element() = CAgg(EStrNewFromQSText(QSCabGetText(cabinet, key))); break;
     case kQSCabPointer:
         if (const void* block = QSCabGetPointer(cabinet, key, kStreamTypeName))

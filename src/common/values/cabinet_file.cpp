@@ -1,6 +1,7 @@
 #include "common/values/cabinet_file.h"
 
 #include "common/path_name.h"
+#include "common/values/agg_texts.h"
 #include "common/values/cabinet_names.h"
 
 #include <quil/file_system.h>
@@ -13,7 +14,7 @@ using OwnedStream = Owned<QSStm, QSStreamClose>;
 
 CEStr Encoded(const std::string& name)
 {
-    return QSCabEncodeName(KeyOfName(name.c_str()));
+    return QSCabEncodeName(PDFDocOrUCS2String(name));
 }
 
 /// No path when its folder is not there and cannot be made.

@@ -97,6 +97,19 @@ TEST_F(CabinetTest, GivesAVectorOnlyForKeysThatCountUp)
     EXPECT_EQ(ReadFrom(&cabinet), Map({{"0", Str("text")}, {"1", 7}, {"2", CAgg()}}));
 }
 
+TEST_F(CabinetTest, StaysWithinNamesAndStringsThatBeginLikeUCS2)
+{
+    // Long enough to lie on the heap, where the sanitizers see a read past its end.
+    const std::string marked = "\xFE\xFF" + std::string(20, 'N');
+    const CEStr units = EStrNewFromUnits(std::u16string(10, u'\u4E4E'));
+    QSCabRec cabinet;
+    cabinet.Put(marked, marked);
+    EXPECT_EQ(ReadFrom(&cabinet)[units], CAgg(units));
+
+    EXPECT_EQ(EStrView(Atom(marked.c_str()).toEStr()), marked);
+    EXPECT_FALSE(Map({}).has(AtomFromString(marked.c_str())));
+}
+
 TEST_F(CabinetTest, AddsToAMapAndKeepsItsEntries)
 {
     CAgg stored = Map({{"G", Map({{"b", 3}})}, {"list", Vec(5)}});
