@@ -299,6 +299,8 @@ private:
     template <CAggType container>
     Held<container>& toContainerOf(Types types);
 
+    Vector& splitVectorCosArray(size_t groupSize);
+
     void convertInto(CosDoc targetDoc, Types types);
     void runConverter(CosDoc targetDoc, Types allowed);
     void anchorTo(const CCosObjShadow& shadow);

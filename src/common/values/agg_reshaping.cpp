@@ -1,7 +1,10 @@
 // Giving a container another shape.
 #include "common/values/agg.h"
 
+#include "common/values/agg_cos.h"
 #include "hostapi/call.h"
+
+#include <quil/cos.h>
 
 namespace {
 
@@ -26,21 +29,36 @@ CAgg::Vector Flattened(const AnyMap& map)
     return vector;
 }
 
+CAgg::Vector Grouped(const CAgg::Vector& elements, size_t groupSize)
+{
+    CAgg::Vector groups;
+    for (size_t index = 0; index < elements.size(); ++index) {
+        if (index % groupSize == 0)
+            groups.emplace_back();
+        groups.back().toVector().push_back(elements[index]);
+    }
+    return groups;
+}
+
 } // namespace
 
 CAgg::Vector& CAgg::splitVector(int32_t groupSize)
 {
     if (groupSize < 1)
         Raise(kQSErrorBadParameter);
+    if (getType() == kCosObj && CosObjGetType(as<kCosObj>()) == kCosArray)
+        return splitVectorCosArray(size_t(groupSize));
 
     Vector& vector = toVector();
-    Vector groups;
-    for (size_t index = 0; index < vector.size(); ++index) {
-        if (index % size_t(groupSize) == 0)
-            groups.emplace_back();
-        groups.back().toVector().push_back(vector[index]);
-    }
-    return vector = std::move(groups);
+    return vector = Grouped(vector, size_t(groupSize));
+}
+
+CAgg::Vector& CAgg::splitVectorCosArray(size_t groupSize)
+{
+    CAgg groups = of<kVector>(Grouped(VectorOfCos(as<kCosObj>()), groupSize));
+    groups.anchorTo(mAnchor);
+    *this = std::move(groups);
+    return toVector();
 }
 
 CAgg::Vector& CAgg::joinVector()

@@ -117,7 +117,9 @@ TEST_F(CosShadowTest, ObjectsReadFromTheLastShadowStayUsable)
     value.toCosObj(nullptr);
     value = value["list"];
     quilhost::RunIdleProcs(kIdlePeriod);
-    EXPECT_EQ(value[0].toQSInt32(), 5);
+    EXPECT_EQ(CAgg(value)[0].toQSInt32(), 5);
+    value.splitVector(1);
+    EXPECT_EQ(value[0][0].toQSInt32(), 5);
 }
 
 TEST_F(CosShadowTest, FlagsTheFileOnlyWhileItRescuesAndSurvivesARaise)
