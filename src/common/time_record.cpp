@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHalfHour = 30;
 constexpr size_t kFieldDigits = 2;
 
@@ -75,9 +76,14 @@ time_t miTimeSecs()
     return std::time(nullptr);
 }
 
+int16_t GMTOffsetAt(time_t secondsSinceEpoch)
+{
+    return int16_t(LocalTime(secondsSinceEpoch).tm_gmtoff / kSecondsPerMinute);
+}
+
 int16_t miTimeGMTOffset()
 {
-    return int16_t(LocalTime(miTimeSecs()).tm_gmtoff / 60);
+    return GMTOffsetAt(miTimeSecs());
 }
 
 int16_t LocalHalfHourOffset()

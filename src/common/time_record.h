@@ -10,7 +10,9 @@ constexpr time_t kTimeNow = 0;
 
 time_t miTimeSecs();
 
-/// Local time minus UTC just now, in minutes.
+/// Local time minus UTC, in minutes.
+int16_t GMTOffsetAt(time_t secondsSinceEpoch);
+/// The same just now.
 int16_t miTimeGMTOffset();
 /// The same in half hours, as a record has it.
 int16_t LocalHalfHourOffset();

@@ -123,6 +123,18 @@ TEST_F(TimeTest, ReadsTheClockInLocalTime)
     EXPECT_EQ(miTimeGMTOffset(), -(11 * 60 + 30));
 }
 
+TEST_F(TimeTest, KnowsTheOffsetWhileTheZoneIsInAnotherYearThanGreenwich)
+{
+    constexpr time_t kEndOfCommonYear = 1704067200; // 2023
+    constexpr time_t kEndOfLeapYear = 1735689600;   // 2024
+    for (time_t midnight : {kEndOfCommonYear, kEndOfLeapYear}) {
+        setenv("TZ", "EAST-1", 1);
+        EXPECT_EQ(GMTOffsetAt(midnight - 1), 60) << midnight;
+        setenv("TZ", "WEST+5", 1);
+        EXPECT_EQ(GMTOffsetAt(midnight), -5 * 60) << midnight;
+    }
+}
+
 TEST_F(TimeTest, KeepsADateInACosDictionary)
 {
     const Owned<CosDoc, CosDocClose> doc(CosDocCreate(0));
