@@ -1,5 +1,7 @@
 #include "common/c_library.h"
 
+#include "common/fixed_number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,11 +12,6 @@
 namespace {
 
 constexpr size_t kTimeTextSize = 130;
-
-int32_t ToInt32(double whole)
-{
-    return std::isnan(whole) ? 0 : int32_t(std::clamp<double>(whole, INT32_MIN, INT32_MAX));
-}
 
 } // namespace
 
@@ -93,18 +90,19 @@ char* miItoa(int32_t value, char* buffer)
 
 int32_t miFloor(double value)
 {
-    return ToInt32(std::floor(value));
+    return SaturatedInt32(std::floor(value));
 }
 
 int32_t miCeil(double value)
 {
-    return ToInt32(std::ceil(value));
+    return SaturatedInt32(std::ceil(value));
 }
 
 int32_t miRoundToInt(double value)
 {
     const double whole = std::trunc(value);
-    return ToInt32(std::abs(value - whole) > 0.5 ? whole + std::copysign(1.0, value) : whole);
+    return SaturatedInt32(std::abs(value - whole) > 0.5 ? whole + std::copysign(1.0, value)
+                                                        : whole);
 }
 
 const char* miStrftime(const char* format)

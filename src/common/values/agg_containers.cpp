@@ -1,31 +1,25 @@
 #include "common/values/agg_containers.h"
 
+#include "common/c_library.h"
 #include "common/values/agg_texts.h"
 #include "hostapi/call.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace {
 
 /// So that one damaged key cannot ask for gigabytes.
 constexpr size_t kMostVoidElements = 0x10000;
 
-long long NumberOfKey(const char* key)
+int32_t NumberOfKey(QSAtom atom)
 {
-    return std::strtoll(key, nullptr, 10);
+    return miAtoi(AtomGetString(atom));
 }
 
-long long NumberOfKey(QSAtom atom)
-{
-    return NumberOfKey(AtomGetString(atom));
-}
-
-long long NumberOfKey(const CEStr& key)
+int32_t NumberOfKey(const CEStr& key)
 {
     // Digits are the same in every 8-bit encoding, which spares most keys a conversion.
-    if (IsNumberKey(key))
-        return NumberOfKey(EStrGetBytes(key));
-    return NumberOfKey(EStrGetBytes(CopyIn(EStrEncoding::kHost, key)));
+    return IsNumberKey(key) ? miAtoi(EStrGetBytes(key)) : IntegerOfString(key);
 }
 
 template <class AnyMap>
@@ -34,7 +28,7 @@ CAgg::Vector PlacedByNumber(const AnyMap& map)
     CAgg::Vector vector;
     vector.reserve(map.size());
     for (const auto& [key, element] : map) {
-        const long long number = NumberOfKey(key);
+        const int32_t number = NumberOfKey(key);
         if (number < 0 || std::cmp_greater_equal(number, map.size() + kMostVoidElements))
             continue;
         const auto index = size_t(number);
