@@ -1,45 +1,47 @@
-// The entry points of the linguistic engine, libzeltrixlinguistic.so.2: spelling, hyphenation, a
-// thesaurus and the user's dictionaries. They stand in one list, LM_ENTRY_POINTS, from which
-// callers and engines derive their declarations, tables and forwarders.
-//
-// Threads. All calls come from one thread.
-//
-// Errors. A status is kLMSuccess or another LMStatus. Nothing is thrown out of the engine.
-//
-// Texts. A text is UTF-16 in the machine's byte order and ends with a zero unit. Paths and language
-// codes are bytes. What the caller passes is borrowed for the call.
-//
-// Handles. A `void*` is a handle of the engine's. Corrections, hyphenated words and thesaurus
-// entries are the caller's, and each has its release call. All other handles stay the engine's and
-// are good until the managers are released.
-//
-// Buffers. A `count` beside an array is its capacity going in and the number of items written
-// coming out. A call that answers a text and takes a `buffer` answers that buffer, with the text
-// cut to `capacity` (terminator included), and sets `capacity` to the number of units written.
-#pragma once
+/* The entry points of the linguistic engine, libzeltrixlinguistic.so.2: spelling, hyphenation, a
+ * thesaurus and the user's dictionaries. They stand in one list, LM_ENTRY_POINTS, from which
+ * callers and engines derive their declarations, tables and forwarders.
+ *
+ * Threads. All calls come from one thread.
+ *
+ * Errors. A status is kLMSuccess or another LMStatus. Nothing is thrown out of the engine.
+ *
+ * Texts. A text is UTF-16 in the machine's byte order and ends with a zero unit. Paths and language
+ * codes are bytes. What the caller passes is borrowed for the call.
+ *
+ * Handles. A `void*` is a handle of the engine's. Corrections, hyphenated words and thesaurus
+ * entries are the caller's, and each has its release call. All other handles stay the engine's and
+ * are good until the managers are released.
+ *
+ * Buffers. A `count` beside an array is its capacity going in and the number of items written
+ * coming out. A call that answers a text and takes a `buffer` answers that buffer, with the text
+ * cut to `capacity` (terminator included), and sets `capacity` to the number of units written.
+ */
+#ifndef ZELTRIX_LINGUISTIC_H
+#define ZELTRIX_LINGUISTIC_H
 
 #include <stdint.h>
 
-/// A parameter that the engine writes back: a reference in C++, and the pointer behind it in C.
+/* A parameter that the engine writes back: a reference in C++, and the pointer behind it in C. */
 #ifdef __cplusplus
 #define LM_REF(type) type&
 #else
 #define LM_REF(type) type*
 #endif
 
-/// One UTF-16 code unit.
+/* One UTF-16 code unit. */
 typedef uint16_t LMUnit;
 
 enum LMStatus {
     kLMSuccess = 0,
-    kLMFailure = -1, ///< None of those below.
+    kLMFailure = -1, /* None of those below. */
     kLMOutOfMemory = -2,
     kLMBadArgument = -3,
-    kLMNotFound = -4, ///< No such language, service or file.
+    kLMNotFound = -4, /* No such language, service or file. */
     kLMDamagedFile = -5,
-    kLMFileError = -6, ///< The file system refused, as a full or read-only disk does.
+    kLMFileError = -6, /* The file system refused, as a full or read-only disk does. */
     kLMReadOnly = -7,
-    kLMNameTaken = -8, ///< The name or file is that of a main dictionary, or of another language's.
+    kLMNameTaken = -8, /* The name or file is a main dictionary's, or another language's. */
     kLMBufferTooSmall = -50,
 };
 
@@ -50,8 +52,8 @@ enum LMServiceKind {
 };
 
 enum LMDictionaryType {
-    kLMMainDictionary = 0,   ///< The first of a user set, which always exists.
-    kLMCustomDictionary = 1, ///< One that the user created, opened or imported.
+    kLMMainDictionary = 0,   /* The first of a user set, which always exists. */
+    kLMCustomDictionary = 1, /* One that the user created, opened or imported. */
 };
 
 enum LMDictionaryAccess {
@@ -59,7 +61,7 @@ enum LMDictionaryAccess {
     kLMReadWriteAccess = 3,
 };
 
-/// How good a place for a break a hyphenation point is.
+/* How good a place for a break a hyphenation point is. */
 enum LMHyphenRank {
     kLMPreferredHyphen = 0,
     kLMNormalHyphen = 1,
@@ -74,15 +76,15 @@ enum LMAssociation {
 
 enum {
     kLMAnyLanguage = 0,
-    kLMNeutralLanguage = 1, ///< Has a user set, whose added words count in every language.
+    kLMNeutralLanguage = 1, /* Has a user set, whose added words count in every language. */
     kLMAtEnd = -1,
     kLMWordPartCapacity = 1024,
     kLMPathCapacity = 2048,
 };
 
-// clang-format off
+/* clang-format off */
 
-// The library as a whole.
+/* The library as a whole. */
 #define LM_LIBRARY_ENTRY_POINTS(X)                                                                 \
     /* Names the folder of the engine's data, without a trailing separator. */                     \
     X(void, LMSetZeltrixLinguisticDataFolder, (const char* folder), (folder))                      \
@@ -103,8 +105,9 @@ enum {
       (const LMUnit* text, uint16_t length, LM_REF(uint16_t) count, char* out),                    \
       (text, length, count, out))
 
-// Providers and their languages. A call that takes its `capacity` by value answers the number of
-// items there are, so a first call with capacity 0 measures.
+/* Providers and their languages. A call that takes its `capacity` by value answers the number of
+ * items there are, so a first call with capacity 0 measures.
+ */
 #define LM_PROVIDER_ENTRY_POINTS(X)                                                                \
     /* Every provider. */                                                                          \
     X(uint16_t, LMGetProviderList, (uint16_t capacity, void** providers), (capacity, providers))   \
@@ -147,7 +150,7 @@ enum {
     X(uint16_t, LMProvider_IsCapabilityEnabled, (void* provider, uint16_t capability),             \
       (provider, capability))
 
-// Finding a service is cheap and loads nothing. `service` is null when the provider has none.
+/* Finding a service is cheap and loads nothing. `service` is null when the provider has none. */
 #define LM_SERVICE_ENTRY_POINTS(X)                                                                 \
     /* Non-zero when the provider keeps user dictionaries for the language. */                     \
     X(int32_t, LMFindDictionaryService, (void* provider, uint16_t language), (provider, language)) \
@@ -161,7 +164,7 @@ enum {
     X(int16_t, LMFindThesaurusService, (void* provider, uint16_t language, LM_REF(void*) service), \
       (provider, language, service))
 
-// Spelling.
+/* Spelling. */
 #define LM_SPELLING_ENTRY_POINTS(X)                                                                \
     /* `answer` is non-zero for a known word. */                                                   \
     X(int16_t, LMIsWord, (void* service, const LMUnit* word, LM_REF(uint16_t) answer),             \
@@ -177,7 +180,7 @@ enum {
     /* Once for each result of LMCorrectWord. */                                                   \
     X(void, LMReleaseSpellCheckedWord, (void* corrections), (corrections))
 
-// Hyphenation. A point is the index of the unit after which the word may be broken.
+/* Hyphenation. A point is the index of the unit after which the word may be broken. */
 #define LM_HYPHENATION_ENTRY_POINTS(X)                                                             \
     /* `hyphenated` is null when there are no points. */                                           \
     X(int16_t, LMHyphenateWord,                                                                    \
@@ -194,7 +197,7 @@ enum {
     /* Once for each result of LMHyphenateWord. */                                                 \
     X(void, LMReleaseHyphenWord, (void* hyphenated), (hyphenated))
 
-// The thesaurus. The caller passes each text and each array that it gets to `free`.
+/* The thesaurus. The caller passes each text and each array that it gets to `free`. */
 #define LM_THESAURUS_ENTRY_POINTS(X)                                                               \
     /* `entry` is null for a word without meanings. */                                             \
     X(int16_t, LMQueryThesaurusWord, (void* service, const LMUnit* word, LM_REF(void*) entry),     \
@@ -216,8 +219,9 @@ enum {
     /* Once for each result of LMQueryThesaurusWord. */                                            \
     X(void, LMReleaseThesaurusWord, (void* entry), (entry))
 
-// User dictionaries. The engine itself puts one that it creates or opens at the end of its
-// language's set.
+/* User dictionaries. The engine itself puts one that it creates or opens at the end of its
+ * language's set.
+ */
 #define LM_USER_DICTIONARY_ENTRY_POINTS(X)                                                         \
     /* Null for a language that is not offered. The first dictionary is the kLMMainDictionary. */  \
     X(void*, LMFindUserDictionarySet, (uint16_t language), (language))                             \
@@ -246,7 +250,7 @@ enum {
        LM_REF(int32_t) status),                                                                    \
       (path, name, provider, dictionary, status))
 
-// The ordered dictionaries of one language.
+/* The ordered dictionaries of one language. */
 #define LM_DICTIONARY_SET_ENTRY_POINTS(X)                                                          \
     /* The set's language and the LMServiceKind that it serves. */                                 \
     X(void, LMDictionarySet_GetSetup, (void* set, LM_REF(int32_t) language, LM_REF(int32_t) kind), \
@@ -260,7 +264,7 @@ enum {
     /* Also succeeds for a dictionary that was just closed or deleted. A status. */                \
     X(int32_t, LMDictionarySet_Remove, (void* set, void* dictionary), (set, dictionary))
 
-// One dictionary.
+/* One dictionary. */
 #define LM_DICTIONARY_ENTRY_POINTS(X)                                                              \
     /* An LMDictionaryType, an LMDictionaryAccess, the language, and above 0 when read-only. */    \
     X(void, LMDictionary_GetSetup,                                                                 \
@@ -283,8 +287,9 @@ enum {
       (void* dictionary, LM_REF(uint16_t) capacity, LMUnit* buffer),                               \
       (dictionary, capacity, buffer))
 
-// Word lists. An iterator needs no release and is good until its list changes. A change is on disk
-// when its call succeeds, and a failed call changes nothing.
+/* Word lists. An iterator needs no release and is good until its list changes. A change is on disk
+ * when its call succeeds, and a failed call changes nothing.
+ */
 #define LM_WORD_LIST_ENTRY_POINTS(X)                                                               \
     /* At the first word. */                                                                       \
     X(void*, LMWordList_IteratorBegin, (void* list), (list))                                       \
@@ -304,7 +309,7 @@ enum {
     /* Erases every word. A status. */                                                             \
     X(int32_t, LMWordList_Clear, (void* list), (list))
 
-/// All 63 entry points, each as X(result, name, (parameters), (arguments)).
+/* All 63 entry points, each as X(result, name, (parameters), (arguments)). */
 #define LM_ENTRY_POINTS(X)                                                                         \
     LM_LIBRARY_ENTRY_POINTS(X)                                                                     \
     LM_PROVIDER_ENTRY_POINTS(X)                                                                    \
@@ -317,7 +322,7 @@ enum {
     LM_DICTIONARY_ENTRY_POINTS(X)                                                                  \
     LM_WORD_LIST_ENTRY_POINTS(X)
 
-// clang-format on
+/* clang-format on */
 
 #ifdef __cplusplus
 extern "C" {
@@ -329,4 +334,6 @@ LM_ENTRY_POINTS(LM_DECLARE)
 
 #ifdef __cplusplus
 }
+#endif
+
 #endif
