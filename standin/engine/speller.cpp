@@ -3,7 +3,9 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ranges>
+#include <sstream>
 
 namespace zeltrix {
 namespace {
@@ -70,15 +72,38 @@ private:
     Dictionaries mNeutral;
 };
 
-/// A suggestion may be several words, as "a lot" is for "alot".
+/// A suggestion may be several words, as "a lot" and "a-lot" are for "alot".
 bool HoldsExcludedWord(const std::string& suggestion, const UserWords& user)
 {
     const auto isExcluded = [&](auto word) { return user.Excludes({word.begin(), word.end()}); };
-    return user.Excludes(suggestion) ||
-           std::ranges::any_of(std::views::split(suggestion, ' '), isExcluded);
+    const auto anyPartExcluded = [&](char separator) {
+        return std::ranges::any_of(std::views::split(suggestion, separator), isExcluded);
+    };
+    return user.Excludes(suggestion) || anyPartExcluded(' ') || anyPartExcluded('-');
+}
+
+/// Nuspell crashes on an affix file whose "SET" line names a character set that ICU lacks.
+void RequireKnownCharset(const std::filesystem::path& affixFile)
+{
+    std::ifstream file(affixFile);
+    for (std::string line; std::getline(file, line);) {
+        auto text = FromUtf8(line).foldCase().findAndReplace(u"\uFEFF", u"");
+        std::string keyword, name;
+        std::istringstream(ToUtf8(text)) >> keyword >> name;
+        if (keyword == "set") {
+            const Charset known(name);
+            return;
+        }
+    }
 }
 
 } // namespace
+
+Speller::BaseDictionary::BaseDictionary(const std::filesystem::path& file)
+{
+    RequireKnownCharset(file);
+    load_aff_dic(file);
+}
 
 bool Speller::IsWord(const std::string& word, DictionaryManager& dictionaries)
 {

@@ -28,7 +28,7 @@ public:
 
 private:
     struct BaseDictionary : nuspell::Dictionary {
-        explicit BaseDictionary(const std::filesystem::path& file) { load_aff_dic(file); }
+        explicit BaseDictionary(const std::filesystem::path& file);
     };
 
     Language mLanguage;

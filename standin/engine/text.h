@@ -23,7 +23,7 @@ bool IsOneLine(std::string_view text);
 /// may be either.
 std::vector<std::string> Readings(const std::string& word, const Language& language);
 
-/// The character set that a hyphenation or thesaurus file declares.
+/// The character set that an installed file declares.
 class Charset {
 public:
     /// Fails with kLMDamagedFile for an unknown name.

@@ -60,15 +60,27 @@ TEST_F(SpellerTest, LoadsADictionaryOnceAndOnlyAtItsFirstWord)
 
 TEST_F(SpellerTest, ADamagedBaseDictionaryCostsOnlyItsLanguage)
 {
-    WriteFile(mInstalled / "de_DE.dic", "\xFF\xFE not a dictionary");
-    void* german = Service(LMFindSpellingService, kGerman);
-    uint16_t answer = 1;
-    void* corrections = nullptr;
+    const struct {
+        const char* affixes;
+        const char* words;
+    } cases[] = {
+        {"SET UTF-8\n", "\xFF\xFE not a dictionary"},
+        {"SET no-such-charset\nTRY a\n", "1\nhat\n"},
+    };
+    for (const auto& [affixes, words] : cases) {
+        SCOPED_TRACE(affixes);
+        Restart();
+        WriteFile(mInstalled / "de_DE.aff", affixes);
+        WriteFile(mInstalled / "de_DE.dic", words);
+        void* german = Service(LMFindSpellingService, kGerman);
+        uint16_t answer = 1;
+        void* corrections = nullptr;
 
-    EXPECT_EQ(LMIsWord(german, Units(u"hat"), answer), kLMDamagedFile);
-    EXPECT_EQ(answer, 0);
-    EXPECT_EQ(LMCorrectWord(german, Units(u"hat"), corrections, answer), kLMDamagedFile);
-    EXPECT_TRUE(Knows(u"hat"));
+        EXPECT_EQ(LMIsWord(german, Units(u"hat"), answer), kLMDamagedFile);
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(LMCorrectWord(german, Units(u"hat"), corrections, answer), kLMDamagedFile);
+        EXPECT_TRUE(Knows(u"hat"));
+    }
 }
 
 TEST_F(SpellerTest, UserWordsCountInTheirLanguageAndCapitalised)
@@ -113,7 +125,7 @@ TEST_F(SpellerTest, SuggestsNearAddedWordsAndNoExcludedOnes)
     for (const auto* word : {u"quillary", u"and/or", u"/", u" ", u"\t", u"#", u"x\\", u"x po:y"})
         Add(Main(), word);
     EXPECT_THAT(Suggestions(u"Zat"), UnorderedElementsAre(u"Bat", u"Cat"));
-    EXPECT_THAT(Suggestions(u"rosehat"), Not(Contains(u"rose hat")));
+    EXPECT_THAT(Suggestions(u"rosehat"), Not(Contains(AnyOf(u"rose hat", u"rose-hat"))));
     EXPECT_THAT(Suggestions(u"Quilary"), ElementsAre(u"Quillary"));
     EXPECT_THAT(Suggestions(u"kwillary"), ElementsAre(u"quillary"));
     EXPECT_THAT(Suggestions(u"quiet"), IsEmpty());
