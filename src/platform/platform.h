@@ -5,7 +5,7 @@ bool mdInit();
 void mdTerm();
 
 /// Chooses the user's language, and loads its library "Spelling.<language>" where the dynamic
-/// loader finds one. That library stays loaded.
+/// loader finds one: beside the plug-in, or on its usual paths. That library stays loaded.
 bool mdCommonInit();
 
 /// The library from which strings, layouts and icons are read: that of the user's language, else

@@ -2,6 +2,7 @@
 
 #include "common/string_ids.h"
 #include "host/core/menus.h"
+#include "host/core/plug_ins.h"
 #include "host/core/provide.h"
 #include "hostapi/owned.h"
 #include "platform/icon_data.h"
@@ -25,6 +26,7 @@ void* InstallGerman()
 }
 
 using LanguageLibraryTest = test::LibraryTest;
+using InstalledLanguageTest = test::HostTest;
 using PlatformTest = test::PlugInTest;
 
 TEST_F(LanguageLibraryTest, ChangesTheMenuTitlesThatItHas)
@@ -35,6 +37,21 @@ TEST_F(LanguageLibraryTest, ChangesTheMenuTitlesThatItHas)
 
     EXPECT_EQ(quilhost::FindMenuItem("Spelling:Spelling")->title, "&Rechtschreibprüfung");
     EXPECT_EQ(quilhost::FindMenuItem("Spelling:Edit Dictionary")->title, "&Edit Dictionary...");
+}
+
+TEST_F(InstalledLanguageTest, IsFoundBesideThePlugIn)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer calls dlopen itself, so the plug-in's run path does not count";
+#endif
+    const fs::path folder = test::HomeFolder();
+    fs::copy(test::SpellingLibrary(), folder);
+    fs::copy(GERMAN_LIBRARY, folder);
+    setenv("QUIL_LANG", "DEU", 1);
+    quilhost::LoadPlugIn(folder / "Spelling.so");
+    ASSERT_TRUE(mHost.Start());
+
+    EXPECT_EQ(quilhost::FindMenuItem("Spelling:Spelling")->title, "&Rechtschreibprüfung");
 }
 
 TEST_F(PlatformTest, ThePreferenceChoosesTheLanguageBeforeTheEnvironment)
