@@ -1,16 +1,9 @@
 // Output for debugging. Only what is asked for by name is written: the plug-in keeps no log.
 #pragma once
 
-#include <cstdio>
+/// Both do nothing.
+[[gnu::format(printf, 1, 2)]] int dbgprintf(const char* format, ...);
+void mdAssert(bool condition);
 
-inline int dbgprintf(const char*, ...)
-{
-    return 0;
-}
-
-inline void mdAssert(bool) {}
-
-inline void mdOutputDebugString(const char* text)
-{
-    std::fputs(text, stderr);
-}
+/// Writes to standard error.
+void mdOutputDebugString(const char* text);
