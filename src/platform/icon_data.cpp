@@ -85,8 +85,7 @@ void FileIconStmDestroyProc(void* clientData)
     const std::unique_ptr<IconStream> closing(static_cast<IconStream*>(clientData));
 }
 
-constexpr QSProcStmHandlerRec gFileIconStmHandler{
-    sizeof(QSProcStmHandlerRec), FileIconStmReadProc, FileIconStmDestroyProc, {}};
+QSProcStmHandlerRec gFileIconStmHandler{sizeof(QSProcStmHandlerRec), nullptr, nullptr, {}};
 
 } // namespace
 
@@ -96,6 +95,8 @@ QSStm mdGetIconDataFromName(const char* name)
         return nullptr;
     auto icon = std::make_unique<IconStream>();
     icon->name = miCopyStrImpl(name);
+    gFileIconStmHandler.read = Wrapped(FileIconStmReadProc);
+    gFileIconStmHandler.destroy = Wrapped(FileIconStmDestroyProc);
     QSStm stream = QSProcStreamReadOpen(&gFileIconStmHandler, icon.get());
     icon.release();
     return stream;
