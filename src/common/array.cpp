@@ -80,7 +80,8 @@ void ArrayDeleteItem(_ArrayRec* array, int16_t index)
     const std::span<void*> tail = Slots(array).subspan(index);
     std::shift_left(tail.begin(), tail.end(), 1);
     --array->count;
-    ArrayCheck(array, array->count);
+    // The item is gone either way, and a block that cannot shrink is still a good one.
+    IgnoreRaise([&] { ArrayCheck(array, array->count); });
 }
 
 void ArrayCheck(_ArrayRec* array, int32_t count)

@@ -32,6 +32,19 @@ TEST_F(ArrayTest, CapacityFollowsTheCountInStepsOfEight)
     EXPECT_THROW(ArrayGetItem(array.get(), 7), HostError);
 }
 
+TEST_F(ArrayTest, DeletingSucceedsWhenTheBlockCannotShrink)
+{
+    const OwnedArray array = ArrayNew();
+    for (uintptr_t number = 1; number <= 8; ++number)
+        ArrayAddItem(array.get(), Item(number));
+
+    quilhost::FailAllocation(1);
+    EXPECT_NO_THROW(ArrayDeleteItem(array.get(), 0));
+    EXPECT_FALSE(quilhost::AllocationFailurePending());
+    EXPECT_EQ(ArrayGetCount(array.get()), 7);
+    EXPECT_EQ(ArrayGetItem(array.get(), 0), Item(2));
+}
+
 TEST_F(ArrayTest, ThePositionProcedureChoosesThePlace)
 {
     const OwnedArray array = ArrayNew([](_ArrayRec*, void*) -> int16_t { return 0; });
