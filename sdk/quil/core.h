@@ -42,10 +42,11 @@ enum {
     kQSErrorNoMemory = 2,
     kQSErrorFailed = 0x40000001,
     kQSErrorBadParameter = 0x40000003,
-    kQSErrorFile = 0x400A0000, /* with the file system's error in the low 16 bits */
+    kQSErrorFile = 0x400A0000, /* with the file system's error in kQSErrorNumberMask */
     kQSErrorFileNotReadable = 0x400A0007,
     kQSErrorFileNotWritable = 0x400A0008,
     kQSErrorPastEndOfFile = 0x400A0009
 };
+enum { kQSErrorNumberMask = 0xFFFF };
 
 #endif

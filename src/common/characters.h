@@ -12,6 +12,12 @@ bool miUCSIsDigit(char16_t unit, bool asciiOnly);
 char16_t miGetUserNativeZeroDigit();
 bool miIsCurrentKeyBoardRightToLeft();
 
+/// For a byte or a unit.
+constexpr bool IsLineEnd(int character)
+{
+    return character == '\r' || character == '\n';
+}
+
 constexpr bool IsSurrogate(char16_t unit)
 {
     return unit >= 0xD800 && unit <= 0xDFFF;

@@ -102,6 +102,11 @@ std::string_view DualView(const char* string)
     return string ? std::string_view(string, miStrlen(string)) : "";
 }
 
+std::string_view WithoutMarker(const char* string)
+{
+    return DualView(string).substr(IsMarked(string) ? kUCSMarker.size() : 0);
+}
+
 size_t miStrlen(const char* string)
 {
     return IsMarked(string) ? miUCSStrlen(string) : std::strlen(string);

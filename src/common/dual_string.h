@@ -33,6 +33,8 @@ char* WriteUnits(char* bigEndian, std::u16string_view units);
 
 /// The string without its terminator; empty for null.
 std::string_view DualView(const char* string);
+/// The same without the marker of a marked string.
+std::string_view WithoutMarker(const char* string);
 
 size_t miStrlen(const char* string);
 /// The bytes before the first zero unit.

@@ -69,7 +69,7 @@ std::string EntityOrCharacter(char16_t unit)
 
 void EStrCat(_EStrRec* string, const char* bytes)
 {
-    AppendBytes(string, DualView(bytes).substr(IsMarked(bytes) ? kUCSMarker.size() : 0));
+    AppendBytes(string, WithoutMarker(bytes));
 }
 
 void EStrPrepend(_EStrRec* string, const char* bytes)

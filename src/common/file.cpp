@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int32_t kCopyBlockSize = 512;
-constexpr int32_t kErrorNumberMask = 0xFFFF;
 
 } // namespace
 
@@ -16,7 +15,7 @@ bool CQSFile::open(const CQSPathName& path, uint16_t mode)
     const QSFileError error = QSFileSysOpenFile(path.fileSys(), path.path(), mode, &opened);
     mFile.reset(opened);
     if (error != 0 && !opened)
-        Raise(kQSErrorFile | (error & kErrorNumberMask));
+        Raise(kQSErrorFile | (error & kQSErrorNumberMask));
     return true;
 }
 

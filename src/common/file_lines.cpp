@@ -1,6 +1,7 @@
 // Files that hold one string to a line.
 #include "common/file.h"
 
+#include "common/characters.h"
 #include "common/dual_string.h"
 #include "common/line_input.h"
 

@@ -45,7 +45,7 @@ std::string StringField(const char* string)
     if (!IsMarked(string))
         return std::string(DualView(string));
     std::string field(kUCSMarker);
-    for (const char16_t unit : ReadUnits(DualView(string).substr(kUCSMarker.size()))) {
+    for (const char16_t unit : ReadUnits(WithoutMarker(string))) {
         char digits[kDigitsPerUnit + 1];
         miSnprintfSAFE(digits, sizeof digits, "%04x", unsigned(unit));
         field += digits;

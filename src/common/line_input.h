@@ -10,11 +10,6 @@
 
 inline constexpr int32_t kEndOfInput = -1;
 
-constexpr bool IsLineEnd(int byte)
-{
-    return byte == '\r' || byte == '\n';
-}
-
 /// A host file with a buffer in front of it.
 struct LineInput {
     static constexpr int32_t kBufferSize = 4096;

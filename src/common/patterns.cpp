@@ -22,11 +22,6 @@ size_t Find(std::string_view text, std::string_view pattern, bool inUnits = fals
     return kNotFound;
 }
 
-std::string_view WithoutMarker(const char* string)
-{
-    return DualView(string).substr(IsMarked(string) ? kUCSMarker.size() : 0);
-}
-
 std::string_view Plain(const char* string)
 {
     return string ? string : "";

@@ -20,11 +20,6 @@ bool LacksZero(char16_t zero)
     return zero == 0x0BE6 || zero == 0x1368;
 }
 
-bool IsLineEnd(char16_t unit)
-{
-    return unit == u'\r' || unit == u'\n';
-}
-
 } // namespace
 
 bool IsValidZeroDigit(char16_t unit)

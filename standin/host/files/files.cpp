@@ -102,8 +102,6 @@ int32_t QSFileRec::Offset(long offset) const
 namespace quilhost {
 namespace {
 
-constexpr int32_t kErrorNumberMask = 0xFFFF;
-
 QSFileError OpenFile(QSFileSys, QSPathName path, uint16_t mode, QSFile* file)
 {
     *file = nullptr;
@@ -111,9 +109,9 @@ QSFileError OpenFile(QSFileSys, QSPathName path, uint16_t mode, QSFile* file)
         *file = std::make_unique<QSFileRec>(PathOf(path), mode).release();
         return 0;
     } catch (const Error& error) {
-        if ((error.Code() & ~kErrorNumberMask) != kQSErrorFile)
+        if ((error.Code() & ~kQSErrorNumberMask) != kQSErrorFile)
             throw;
-        return error.Code() & kErrorNumberMask;
+        return error.Code() & kQSErrorNumberMask;
     }
 }
 
