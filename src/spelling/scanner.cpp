@@ -223,14 +223,11 @@ CEStr Scanner::GetPrevUnfilteredWord()
             return mStart < mEnd ? CurrentWord() : CEStr();
         }
 
-        const int32_t beforeRun = SkipBack(position - 1, 0, IsRoman);
-        mStart = beforeRun;
-        mEnd = 0;
-        CEStr word = GetNextUnfilteredWord();
-        if (word && mStart < position)
-            return word;
-        // Only marks lay before the position, as in "-abc"; that word would come back for ever.
-        mStart = mEnd = beforeRun;
+        const int32_t runStart = SkipBack(position - 1, -1, IsRoman) + 1;
+        mStart = mEnd = std::max(runStart - 1, 0);
+        // With only marks before the position, as in "-abc", that word would come back for ever.
+        if (SkipForward(runStart, position, IsWordCharacter) < position)
+            return GetNextUnfilteredWord();
     }
     return {};
 }

@@ -70,10 +70,8 @@ TEST_F(ScannerTest, GoesOnFromTheRangeThatItIsGiven)
 TEST_F(ScannerTest, StepsBackWordByWord)
 {
     const std::pair<std::string, Strings> cases[] = {
-        {"abc def", {"def", "abc"}},
-        {"abc, def. ", {"def", "abc"}},
-        {"abc -def", {"def", "abc"}},
-        {"-abc", {"abc"}},
+        {"abc def", {"def", "abc"}}, {"abc, def. ", {"def", "abc"}}, {"abc -def", {"def", "abc"}},
+        {"-abc", {"abc"}},           {"abc-,-,-", {"abc"}},
     };
     for (const auto& [text, words] : cases)
         EXPECT_EQ(Scan(Scanner(Text(text), std::ssize(text), 0), false, false), words) << text;
