@@ -125,7 +125,8 @@ bool Speller::RemoveFromMainDict(const _EStrRec* word)
 
 bool Speller::RemoveFromMainDict(IDictionary* dictionary, const _EStrRec* word)
 {
-    return OLVO::WordListInsert(ListOf(dictionary, kExcludedWords), ToUniString(word));
+    return HasWordLength(word) &&
+           OLVO::WordListInsert(ListOf(dictionary, kExcludedWords), ToUniString(word));
 }
 
 bool Speller::UndoRemoveFromMainDict(const _EStrRec* word)

@@ -57,6 +57,7 @@ TEST_F(SpellerWordsTest, RefusesEmptyAndOverlongWords)
     for (const std::string& word : {std::string(), std::string("  "), ' ' + letters + ' '})
         EXPECT_FALSE(TheSpeller().AddWord(word.c_str(), nullptr)) << word;
     EXPECT_FALSE(TheSpeller().AddWord(Word(letters + "zz"), nullptr));
+    EXPECT_FALSE(TheSpeller().RemoveFromMainDict(Word(letters + "zz")));
     EXPECT_TRUE(TheSpeller().AddWord((letters + 'z').c_str(), nullptr));
 }
 
