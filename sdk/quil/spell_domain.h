@@ -15,8 +15,8 @@
  * `changeProc` as it is made; before the next item is asked for, `completionProc` gets the final
  * text, if there was any change. A domain may store the text in either.
  *
- * Texts. Spelling normalises line ends: each CR, LF, CR LF or LF CR of an item becomes one LF. The
- * texts that come back are normalised, and ranges count UTF-16 units in the normalised text.
+ * Texts. Spelling normalises an item: each CR, LF, CR LF or LF CR becomes one LF, and a zero unit a
+ * space. The texts that come back are normalised, and ranges count UTF-16 units in them.
  */
 #ifndef QUIL_SPELL_DOMAIN_H
 #define QUIL_SPELL_DOMAIN_H

@@ -153,9 +153,13 @@ bool CSpellDomain::EverythingDomainGetText(SpellCheckParam& everything)
     const CEStr text(EStrEncoding::kUCS2);
     SpellCheckParam* domain = mCurrentRemoved ? NextDomain() : getAllDomain(false);
     for (; domain; domain = NextDomain()) {
-        if (FetchText(domain, text) && !EStrIsNull(text)) {
-            everything.text = QSTextFromEStr(text).release();
-            return true;
+        while (FetchText(domain, text)) {
+            // Nothing is left of an item that held only language escapes, and an empty text would
+            // end the walk.
+            if (OwnedText item = QSTextFromEStr(text); !QSTextIsEmpty(item.get())) {
+                everything.text = item.release();
+                return true;
+            }
         }
     }
     return false;

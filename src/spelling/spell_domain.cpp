@@ -39,6 +39,18 @@ void resetDomainSpellStartFlags(SpellCheckParam& domain)
     domain.flags &= ~kSpellDomainStart;
 }
 
+bool HasText(const char* bytes)
+{
+    return !miStrEmpty(bytes) && DualView(bytes) != kUCSMarker;
+}
+
+/// A zero would end the text further on its way, and a correction would then cut off the rest.
+void BlankZeros(_EStrRec* text)
+{
+    for (int32_t at = 0; (at = EStrIndexOfStartAt(text, 0, at, true)) >= 0; ++at)
+        EStrReplaceChar(text, u' ', at);
+}
+
 SpellDomainProc ProcOf(const SpellCheckParam* domain, SpellDomainProc SpellCheckParam::*proc)
 {
     return domain ? domain->*proc : nullptr;
@@ -230,12 +242,13 @@ bool CSpellDomain::FetchText(SpellCheckParam* domain, _EStrRec* out) const
     if (!answered)
         return false;
 
-    if (domain->version == kSpellDomainVersion1 && domain->textBytes)
+    if (domain->version == kSpellDomainVersion1 && HasText(domain->textBytes))
         EStrSetBytes(out, domain->textBytes, EStrEncoding::kBest);
     else if (!QSTextIsEmpty(domain->text))
         EStrAssign(out, EStrNewFromQSText(domain->text));
     else
         return false;
+    BlankZeros(out);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "spelling/spell_domain.h"
 
 #include "host/documents/views.h"
+#include "host/text/texts.h"
 #include "hostapi/boundary.h"
 #include "spelling/conversions.h"
 #include "spelling/spelling_fixture.h"
@@ -53,7 +54,7 @@ struct Domain : SpellCheckParam {
         if (version == kSpellDomainVersion1)
             textBytes = items[itemCounter].data();
         else
-            text = item = Text(items[itemCounter]);
+            text = item = CQSText(OwnedText(quilhost::NewTextFromUtf8(items[itemCounter])));
         return true;
     }
 
@@ -155,6 +156,16 @@ TEST_F(SpellDomainTest, PassesOverWhatDoesNotTakePartOrHasNoText)
     mRegistry->reset();
     EXPECT_EQ(Next("Apart"), "apart");
     EXPECT_EQ(Next("Unknown"), "");
+}
+
+TEST_F(SpellDomainTest, LosesNoTextToZerosOrLanguageEscapes)
+{
+    using namespace std::string_literals;
+    const std::string escape = "\u001B\u656E\u001B"; // The two bytes of U+656E spell "en".
+    const Strings items = {"\0first"s, escape, escape + escape, escape + "head\0tail"s, "last"};
+    Add("Odd", {{0, items}});
+    mRegistry->reset();
+    EXPECT_THAT(Rest(), ElementsAre(" first", "head tail", "last"));
 }
 
 TEST_F(SpellDomainTest, HandsCorrectionsToTheDomainThatYieldedTheText)
