@@ -62,7 +62,10 @@ bool IsAtEnd(Sequence* sequence, const Iterator& position)
 std::string PlatformPathOf(const CQSPathName& file)
 {
     QSPlatformPath path = nullptr;
-    const OnExit release([&] { QSFileSysReleasePlatformPath(nullptr, path); });
+    const OnExit release([&] {
+        if (path)
+            QSFileSysReleasePlatformPath(nullptr, path);
+    });
     if (QSFileSysAcquirePlatformPath(file.fileSys(), file.path(), Cstring_K, &path) != 0 || !path)
         return {};
     return QSPlatformPathGetCString(path);
