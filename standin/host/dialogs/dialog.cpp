@@ -12,11 +12,12 @@ namespace {
 
 Dialog* sRunning = nullptr;
 
-/// Without a window manager nobody else would hand the keyboard to a window.
+/// Without a window manager nobody else would hand the keyboard to a window. The time of the
+/// current event will not do: after a modal run that is the one that opened the dialog, long past.
 void TakeKeyboard(GtkWindow* window)
 {
     if (window && gtk_widget_get_mapped(GTK_WIDGET(window)))
-        gdk_window_focus(gtk_widget_get_window(GTK_WIDGET(window)), gtk_get_current_event_time());
+        gdk_window_focus(gtk_widget_get_window(GTK_WIDGET(window)), GDK_CURRENT_TIME);
 }
 
 } // namespace
