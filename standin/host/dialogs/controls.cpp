@@ -22,6 +22,9 @@ void Captioned::SetText(std::u16string_view text)
     Item::SetText(text);
     gtk_label_set_text_with_mnemonic(GTK_LABEL(Label()),
                                      WithGtkMnemonic(Utf8FromUtf16(text)).c_str());
+    // A window learns of a new mnemonic only when it is idle, too late for a key that is waiting.
+    if (GtkWidget* window = gtk_widget_get_toplevel(Label()); GTK_IS_WINDOW(window))
+        g_signal_emit_by_name(window, "keys-changed");
 }
 
 StaticText::StaticText(const ItemIdentity& identity) : Captioned(identity, gtk_label_new(nullptr))
