@@ -201,15 +201,15 @@ TEST_F(SpellDialogTest, AddsAWordToTheChosenDictionaryAndRemembersThat)
     });
 }
 
-TEST_F(SpellDialogTest, KeepsAnEditByHandUnlessItIsUndone)
+TEST_F(SpellDialogTest, KeepsAnEditByHandOnlyWhenChangeConfirmsIt)
 {
     MemoryDomain domain(Pages{{}});
     const struct {
         const char* key;
         const char* text;
     } cases[] = {
-        {"<Alt>c", "é 😀 our wrod"}, {"Return", "é 😀 our wrod"}, {"<Alt>d", "é 😀 our wrod"},
-        {"Escape", "é 😀 our wrod"}, {"<Alt>u", "é 😀 teh wrod"},
+        {"<Alt>c", "é 😀 our wrod"}, {"Return", "é 😀 our wrod"}, {"<Alt>d", "é 😀 teh wrod"},
+        {"Escape", "é 😀 teh wrod"}, {"<Alt>u", "é 😀 teh wrod"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -71,7 +71,6 @@ private:
     void DictionaryActivated();
 
     void DoChange(bool everywhere);
-    void CommitEdit();
     void CheckNextWord();
     void Finished();
 

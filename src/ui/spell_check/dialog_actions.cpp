@@ -42,7 +42,10 @@ void CSpellZDMDialog::NotifyChange()
 {
     if (!IsTyping())
         return DoChange(false);
-    CommitEdit();
+
+    const std::optional<TextEdit> edit = mTextPane.PendingEdit();
+    mTextPane.Detach();
+    mRun.Edit(edit);
     CheckNextWord();
 }
 
@@ -66,18 +69,10 @@ void CSpellZDMDialog::NotifyAdd()
 
 void CSpellZDMDialog::NotifyDone()
 {
-    if (IsTyping())
-        CommitEdit();
+    // Only Change confirms an edit: Escape after a stray key must not overwrite the word.
     Finished();
     ValidateAndSave();
     ZDMDialogEndModal(GetDialog(), kDone, false);
-}
-
-void CSpellZDMDialog::CommitEdit()
-{
-    const std::optional<TextEdit> edit = mTextPane.PendingEdit();
-    mTextPane.Detach();
-    mRun.Edit(edit);
 }
 
 void CSpellZDMDialog::CheckNextWord()
