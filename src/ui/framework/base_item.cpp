@@ -23,7 +23,8 @@ BaseZDMItem::~BaseZDMItem()
     ZDMItemDestroy(mRef);
 }
 
-IZDMItem BaseZDMItem::Create(IZDMDialog dialog, const QSRect& bounds, const char* type, int32_t id)
+IZDMItem BaseZDMItem::Create(IZDMDialog dialog, const IZDMRect& bounds, const char* type,
+                             int32_t id)
 {
     mRef = ZDMItemCreate(dialog, id, type, &bounds, Wrapped(InitProc), this, 0);
     if (mRef)

@@ -15,7 +15,8 @@ public:
     void* GetClientData() const { return mClientData; }
 
     /// Makes an item for an object that has none. Null when that fails.
-    virtual IZDMItem Create(IZDMDialog dialog, const QSRect& bounds, const char* type, int32_t id);
+    virtual IZDMItem Create(IZDMDialog dialog, const IZDMRect& bounds, const char* type,
+                            int32_t id);
 
     virtual int32_t Init() { return kZDMNoError; }
     virtual void BaseDraw(IZDMDrawer drawer) { Draw(drawer); }

@@ -32,6 +32,7 @@ public:
     int32_t GetTextLengthW() const { return getLength(*this); }
 };
 
+using IZDMRect = QSRect;
 using IZDMList = ZDMReference<ZDMListRef>;
 using IZDMHierarchyList = ZDMReference<ZDMHierarchyListRef>;
 using IZDMDrawer = ZDMReference<ZDMDrawerRef>;
