@@ -1,5 +1,5 @@
-// Runs the benchmarks on the plug-in, in the stand-in host and a temporary home folder, and judges
-// the targets. It takes Google Benchmark's options.
+// Runs the benchmarks on the plug-in, in the stand-in host with a home folder and a display of its
+// own, and judges the targets. It takes Google Benchmark's options.
 #include "targets.h"
 
 #include "host/core/environment.h"
@@ -7,6 +7,8 @@
 #include "host/host.h"
 #include "hostapi/owned.h"
 #include "shell/handshake.h"
+#include "support/files.h"
+#include "support/virtual_display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,18 +68,15 @@ int main(int argc, char** argv)
     if (!ReadOptions(argc, argv))
         return EXIT_FAILURE;
 
-    std::string home = std::filesystem::temp_directory_path() / "spelling-bench-XXXXXX";
-    if (!mkdtemp(home.data())) {
-        std::perror(home.c_str());
-        return EXIT_FAILURE;
-    }
-    const OnExit removeHome([&] { std::filesystem::remove_all(home); });
-    setenv("HOME", home.c_str(), 1);
+    setenv("HOME", test::HomeFolder().c_str(), 1);
+    const OnExit removeHome([] { std::filesystem::remove_all(test::HomeFolder()); });
+    const test::VirtualDisplay display;
 
     quilhost::Host host;
     quilhost::LoadPlugIn(quilhost::PlugInFolder() / "Spelling.so", {.main = PIMain});
+    quilhost::LoadPlugIn(quilhost::PlugInFolder() / "Domains.so");
     if (!host.Start()) {
-        std::fputs("the plug-in did not start\n", stderr);
+        std::fputs("a plug-in did not start\n", stderr);
         return EXIT_FAILURE;
     }
 
