@@ -2,6 +2,7 @@
 #include "common/estr_script.h"
 
 #include <array>
+#include <compare>
 
 using enum EStrEncoding;
 
@@ -53,9 +54,14 @@ uint32_t Lookup2(std::string_view bytes, uint32_t seed)
     return state[2];
 }
 
-int16_t Sign(auto difference)
+int16_t Sign(int difference)
 {
     return int16_t((difference > 0) - (difference < 0));
+}
+
+int16_t Sign(std::strong_ordering order)
+{
+    return int16_t(std::is_gt(order) - std::is_lt(order));
 }
 
 int16_t Compare(const _EStrRec* a, const _EStrRec* b, int (*compare)(const char*, const char*))

@@ -98,7 +98,7 @@ QSStm mdGetIconDataFromName(const char* name)
     gFileIconStmHandler.read = Wrapped(FileIconStmReadProc);
     gFileIconStmHandler.destroy = Wrapped(FileIconStmDestroyProc);
     QSStm stream = QSProcStreamReadOpen(&gFileIconStmHandler, icon.get());
-    icon.release();
+    static_cast<void>(icon.release()); // the stream owns it now
     return stream;
 }
 
