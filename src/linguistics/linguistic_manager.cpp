@@ -107,6 +107,8 @@ IProvider* LinguisticManager::GetDefaultProvider(const char*, uint16_t)
 
 void LinguisticManager::GetLanguageIndexList(LanguageIndexList& out, uint16_t language)
 {
+    // An engine that cannot be reached leaves the caller's list alone.
+    mContext->LazyInitialization();
     out.clear();
     out = mContext->GetLanguages(language);
 }

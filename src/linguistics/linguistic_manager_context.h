@@ -28,12 +28,14 @@ public:
     displaylocale::DisplayLocale& GetDisplayLocale();
 
 private:
+    // In the reverse of the order in which they go: the providers first, then the user sets, then
+    // the display names.
     const FileURL mDataFolderURL;
     bool mLazyInitialized = false;
-    std::optional<std::list<IProviderProxy>> mProviderList;
     LanguageIndexList mLanguageIndexCache;
-    std::map<uint16_t, IDictionarySetProxy> mUserDictionarySets;
     std::optional<displaylocale::DisplayLocale> mDisplayLocale;
+    std::map<uint16_t, IDictionarySetProxy> mUserDictionarySets;
+    std::optional<std::list<IProviderProxy>> mProviderList;
 };
 
 } // namespace corvix

@@ -40,6 +40,10 @@ DisplayLocale::DisplayLocale(const char* folder, const char* primaryLocale,
 
 DisplayLocale::~DisplayLocale()
 {
+    // The module stops only once no dictionary of it is left.
+    mDisplayDict.reset();
+    mPrimaryDict.reset();
+    mFallbackDict.reset();
     minizstring::Shutdown();
 }
 
