@@ -2,6 +2,7 @@
 
 #include "common/c_library.h"
 #include "common/dual_string.h"
+#include "common/fixed_number.h"
 #include "platform/platform.h"
 
 #include <quil/fixed.h>
@@ -86,9 +87,7 @@ void ReadField(char letter, const char* field, va_list& destinations)
     case 'd': *va_arg(destinations, uint16_t*) = uint16_t(miAtoi(field)); break;
     case 'l': *va_arg(destinations, int32_t*) = miAtol(field); break;
     case 'f': *va_arg(destinations, float*) = float(mdAtof(field)); break;
-    case 'x':
-        *va_arg(destinations, QSFixed*) = miFloor(mdAtof(field) * double{kQSFixedOne} + 0.5);
-        break;
+    case 'x': *va_arg(destinations, QSFixed*) = DoubleToFixed(mdAtof(field)); break;
     case 's': {
         char* buffer = va_arg(destinations, char*);
         const int size = va_arg(destinations, int);

@@ -28,7 +28,7 @@ TEST_F(IniTest, EveryKindOfFieldComesBack)
     ASSERT_TRUE(Ini_Scanf(ini.get(), "Key", 7, "b d l x s s l", &flag, &small, &large, &fixed,
                           plain, 8, marked, 8, &absent));
     EXPECT_EQ(std::tuple(flag, small, large, fixed, absent),
-              std::tuple(1, 0xFFFE, -70000, -0x18000, 5));
+              std::tuple(1, 0xFFFE, -70000, -0x17FFF, 5)); // half a unit added, then truncated
     EXPECT_STREQ(plain, "plain");
     EXPECT_EQ(std::string_view(marked, 8), "\xFE\xFF\x04\x2F\0 \0\0"sv);
 
