@@ -104,7 +104,9 @@ void QFFixedMatrixRotate(QSFixedMatrix* matrix, int32_t degrees)
     const QSFixed cosine = DoubleToFixed(std::cos(radians));
     const QSFixed sine = DoubleToFixed(std::sin(radians));
     const QSFixedMatrix rotation{cosine, sine, -sine, cosine, 0, 0};
-    QSFixedMatrixConcat(matrix, &rotation, matrix);
+    // The host need not allow its result to be one of its operands.
+    const QSFixedMatrix old = *matrix;
+    QSFixedMatrixConcat(matrix, &rotation, &old);
 }
 
 double QFLineToPointDist(double ax, double ay, double bx, double by, double px, double py)
