@@ -106,7 +106,8 @@ void miTimeGetTime(QSTimeRec* rec, time_t secondsSinceEpoch)
             .second = int16_t(local.tm_sec),
             .millisecond = 0,
             .day = int16_t(local.tm_wday),
-            .gmtOffset = LocalHalfHourOffset()};
+            // The offset of that moment, which need not be today's where clocks change.
+            .gmtOffset = int16_t(local.tm_gmtoff / kSecondsPerMinute / kMinutesPerHalfHour)};
 }
 
 int16_t miTimeGetDayOfWeek(const QSTimeRec* rec)

@@ -123,6 +123,16 @@ TEST_F(TimeTest, ReadsTheClockInLocalTime)
     EXPECT_EQ(miTimeGMTOffset(), -(11 * 60 + 30));
 }
 
+TEST_F(TimeTest, GivesATimeTheOffsetOfItsOwnSeason)
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    QSTimeRec rec;
+    miTimeGetTime(&rec, 1704110400); // noon UTC, 2024-01-01
+    EXPECT_THAT(rec, FieldsAre(2024, 1, 1, 13, 0, 0, 0, 1, 2));
+    miTimeGetTime(&rec, 1719835200); // noon UTC, 2024-07-01
+    EXPECT_THAT(rec, FieldsAre(2024, 7, 1, 14, 0, 0, 0, 1, 4));
+}
+
 TEST_F(TimeTest, KnowsTheOffsetWhileTheZoneIsInAnotherYearThanGreenwich)
 {
     constexpr time_t kEndOfCommonYear = 1704067200; // 2023
