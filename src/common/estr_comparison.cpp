@@ -55,7 +55,8 @@ uint32_t Lookup2(std::string_view bytes, uint32_t seed)
 
 int16_t Sign(auto difference)
 {
-    return int16_t((difference > 0) - (difference < 0));
+    // For an ordering, 0 is the literal that it compares with, which is no null pointer.
+    return int16_t((difference > 0) - (difference < 0)); // NOLINT(modernize-use-nullptr)
 }
 
 int16_t Compare(const _EStrRec* a, const _EStrRec* b, int (*compare)(const char*, const char*))
