@@ -42,14 +42,16 @@ enum {
 enum { kSpellFilterWords = 1 };
 
 /* Is told that a range of the text has become `replacement`, which is lent for the call. `reserved`
- * is null. Its answer, and any error that it raises, are ignored.
+ * is null. Its answer, and any error that it raises, are ignored. The dialog checks the text with
+ * each CR, LF, CR LF or LF CR made one LF, and the range counts UTF-16 units in that text.
  */
 typedef QSBool (*SpellTextChangeProc)(void* reserved, QSText replacement, int32_t start,
                                       int32_t end, void* clientData);
 
 /* Runs the Spell Check dialog on `text` and answers the corrected text, which the caller frees with
- * QSMemFree. `result` receives a kSpellDialog... value; it is left alone for an empty text and
- * while the dialog is open already. `flags` has no effect.
+ * QSMemFree. Its line ends come back normalised, each one LF. `result` receives a kSpellDialog...
+ * value; it is left alone for an empty text and while the dialog is open already. `flags` has no
+ * effect.
  */
 QUIL_OP(SpellTable, 1, char*, SpellCheck,
         (QVDoc doc, const char* text, int16_t* result, uint16_t flags, const char* const* names,

@@ -39,6 +39,7 @@ int32_t BaseZDMDialog::RunModal(int32_t id, const char* name)
     const OnExit closed([id] { QVDialogIDListRemove(id); });
 
     AcquireZDMSuitesHelper2();
+    mUseConversion = true;
     mKeepObject = true;
     return ZDMUITConversionRunModal(BWGetPluginRef(), name, id, 0, Wrapped(InitProc), this, 0,
                                     GetAppropriateParentWindow(QVAppGetActiveDoc()));

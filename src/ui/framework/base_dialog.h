@@ -19,6 +19,8 @@ public:
     /// that id is open already.
     int32_t RunModal(int32_t id, const char* name);
     virtual int32_t DisplayAsModal() { return ZDMDialogDisplayAsModal(mDialog); }
+    /// Whether the dialog was built from its layout by `RunModal`.
+    bool UsesConversion() const { return mUseConversion; }
 
     /// Answers an error code. `Track` and `Notify` are called only once it has returned.
     virtual int32_t Init();
@@ -42,5 +44,6 @@ public:
 private:
     IZDMDialog mDialog;
     bool mKeepObject = false;
+    bool mUseConversion = false;
     bool mInitialised = false;
 };
