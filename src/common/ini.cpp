@@ -76,6 +76,9 @@ std::optional<std::string> WriteField(char letter, va_list& values)
     case 'l': return std::to_string(va_arg(values, int32_t));
     case 'x': return FixedField(va_arg(values, QSFixed));
     case 's': return StringField(va_arg(values, const char*));
+    case 'f': // a float is read back but never written; its argument still has to be taken
+        static_cast<void>(va_arg(values, double));
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
