@@ -15,9 +15,11 @@ namespace {
 
 using IconName = miBasicString<char>;
 
-/// Made on first use and never destroyed: the bundles in it are the host's, and the host may still
-/// draw them after the plug-in has gone.
-miMap<IconName, QVIcon>* s_iconCache = nullptr;
+using IconCache = miMap<IconName, QVIcon>;
+
+/// Made on first use, and kept until the plug-in is unloaded; entries are never removed, since
+/// callers keep what they were given. The bundles in it are the host's.
+IconCache* s_iconCache = nullptr;
 
 constexpr std::array<char, kQVIconVariantCount> kVariantLetters{'N', 'D', 'H'};
 
@@ -99,7 +101,7 @@ QVIcon miGetIconBundle6FromName(const char* name)
     if (!name)
         return nullptr;
     if (!s_iconCache)
-        s_iconCache = new (QSSureCalloc(sizeof(*s_iconCache), 1)) miMap<IconName, QVIcon>;
+        s_iconCache = new (QSSureCalloc(sizeof(IconCache), 1)) IconCache;
     const IconName key(name);
     if (const auto found = s_iconCache->find(key); found != s_iconCache->end())
         return found->second;
@@ -111,6 +113,14 @@ QVIcon miGetIconBundle6FromName(const char* name)
         mdCreateIconBundle6FromName(names[0].c_str(), names[1].c_str(), names[2].c_str());
     s_iconCache->emplace(key, bundle);
     return bundle;
+}
+
+void miReleaseIconCache()
+{
+    if (IconCache* cache = std::exchange(s_iconCache, nullptr)) {
+        cache->~IconCache();
+        QSIfNotNullFree(cache);
+    }
 }
 
 QVIcon mdCreateIconBundle6FromName(const char* normal, const char* disabled,

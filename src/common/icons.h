@@ -9,6 +9,9 @@
 /// the process and handed to each caller that asks for the same name; nobody frees it.
 QVIcon miGetIconBundle6FromName(const char* name);
 
+/// Gives back the cache's memory when the plug-in is unloaded. The bundles stay the host's.
+void miReleaseIconCache();
+
 /// A new bundle of the images that are found; null and empty names are skipped. Null when none is.
 /// A ".bundle" resource ends the search, since it holds every variant itself.
 QVIcon mdCreateIconBundle6FromName(const char* normal, const char* disabled,

@@ -1,5 +1,6 @@
 #include "shell/lifecycle.h"
 
+#include "common/icons.h"
 #include "common/memory.h"
 #include "common/preference_section.h"
 #include "common/string_ids.h"
@@ -182,6 +183,7 @@ QSBool ExtensionTerm()
         QSHFTDestroy(std::exchange(gSpellerHFT, nullptr));
         if (s_mdInit)
             mdTerm();
+        miReleaseIconCache();
         QSIfNotNullFree(std::exchange(gData, nullptr));
         ReleaseZStringSuites();
         if (s_mdInit)

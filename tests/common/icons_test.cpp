@@ -54,8 +54,6 @@ protected:
     void SetUp() override
     {
         PlugInTest::SetUp();
-        // The cache lasts as long as the process.
-        AllowLeftovers();
         const HFT table = quilhost::gSlotsOf<QuilViewBramblewickTable>.Table();
         sReal = {reinterpret_cast<ZdbFindResourceProc>(table[ZdbFindResourceSlot]),
                  reinterpret_cast<ZdbSizeofResourceProc>(table[ZdbSizeofResourceSlot]),

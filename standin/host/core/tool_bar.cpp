@@ -127,7 +127,7 @@ void ProvideToolBar()
         Change(button, [=](QVToolButtonRec& record) { record.attributes = attributes; });
     });
     Provide(QVToolButtonSetHelpText, [](QVToolButton button, const char* text) {
-        Change(button, [&](QVToolButtonRec& record) { record.helpText = Require(text); });
+        Change(button, [&](QVToolButtonRec& record) { record.helpText = &Require(text); });
     });
     Provide(QVToolButtonSetLabelText, [](QVToolButton button, QSText label, int32_t priority) {
         Change(button, [&](QVToolButtonRec& record) {
