@@ -34,9 +34,10 @@ unsigned char To255(uint16_t component)
     return component >= kFull ? 255 : static_cast<unsigned char>((component * 255 + 32768) >> 16);
 }
 
+/// Scaled to the full range, so that 128 gives 32896 and every byte comes back from `To255`.
 uint16_t From255(unsigned char value)
 {
-    return value == 255 ? kFull : static_cast<uint16_t>(value / 255.0 * 65536.0 + 0.5);
+    return value == 255 ? kFull : static_cast<uint16_t>(value / 255.0 * kFull + 0.5);
 }
 
 /// A component of a colour record, held to the range of 16-bit RGB.
