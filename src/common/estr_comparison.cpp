@@ -2,6 +2,7 @@
 #include "common/estr_script.h"
 
 #include <array>
+#include <compare>
 
 using enum EStrEncoding;
 
@@ -109,7 +110,9 @@ int16_t EStrCmpStrict(const _EStrRec* a, const _EStrRec* b)
 {
     if (a->encoding == b->encoding)
         return EStrCmp(a, b);
-    return Sign(std::pair(EStrIsUCS2(a), a->encoding) <=> std::pair(EStrIsUCS2(b), b->encoding));
+    const auto order =
+        std::pair(EStrIsUCS2(a), a->encoding) <=> std::pair(EStrIsUCS2(b), b->encoding);
+    return int16_t(std::is_gt(order) - std::is_lt(order));
 }
 
 int16_t EStrLexicalCmp(const _EStrRec* a, const _EStrRec* b, EStrEncoding preferred)

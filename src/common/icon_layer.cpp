@@ -99,7 +99,8 @@ QSStm join2Stms(QSStm first, QSStm second)
     gJoinedStreamHandler.read = Wrapped(JoinedStreamRead);
     gJoinedStreamHandler.destroy = Wrapped(JoinedStreamDestroy);
     QSStm stream = QSProcStreamReadOpen(&gJoinedStreamHandler, joined.get());
-    joined.release();
+    // The stream owns it now.
+    static_cast<void>(joined.release());
     return stream;
 }
 

@@ -98,7 +98,8 @@ QSStm mdGetIconDataFromName(const char* name)
     gFileIconStmHandler.read = Wrapped(FileIconStmReadProc);
     gFileIconStmHandler.destroy = Wrapped(FileIconStmDestroyProc);
     QSStm stream = QSProcStreamReadOpen(&gFileIconStmHandler, icon.get());
-    icon.release();
+    // The stream owns it now.
+    static_cast<void>(icon.release());
     return stream;
 }
 
