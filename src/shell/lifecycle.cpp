@@ -1,5 +1,6 @@
 #include "shell/lifecycle.h"
 
+#include "common/icons.h"
 #include "common/memory.h"
 #include "common/preference_section.h"
 #include "common/string_ids.h"
@@ -14,6 +15,7 @@
 #include "spelling/speller.h"
 #include "ui/edit_dialog.h"
 #include "ui/spell_dialog.h"
+#include "ui/spell_tool.h"
 
 #include <quil/application.h>
 #include <quil/preferences.h>
@@ -111,6 +113,7 @@ void QKSTerm(KVContext context)
 void CppInit()
 {
     KVRegisterContextProcs(QKSInit, QKSTerm, nullptr);
+    SpellToolInit();
 }
 
 void EndSpellingEngine()
@@ -124,6 +127,7 @@ void EndSpellingEngine()
 
 void CppTerm()
 {
+    SpellToolTerm();
     EndSpellingEngine();
 }
 
@@ -179,6 +183,7 @@ QSBool ExtensionTerm()
         QSHFTDestroy(std::exchange(gSpellerHFT, nullptr));
         if (s_mdInit)
             mdTerm();
+        miReleaseIconCache();
         QSIfNotNullFree(std::exchange(gData, nullptr));
         ReleaseZStringSuites();
         if (s_mdInit)

@@ -8,6 +8,7 @@
 #include "host/core/menus.h"
 #include "host/core/plug_ins.h"
 #include "host/core/tables.h"
+#include "host/core/tool_bar.h"
 #include "host/desktop/alerts.h"
 #include "host/desktop/folder_chooser.h"
 #include "host/desktop/unix.h"
@@ -20,6 +21,7 @@
 #include "host/files/folders.h"
 #include "host/files/paths.h"
 #include "host/files/streams.h"
+#include "host/icons/icons.h"
 #include "host/resources/resources.h"
 #include "host/resources/strings.h"
 #include "host/script/scripts.h"
@@ -57,6 +59,8 @@ Host::Host()
     ProvideCabinets();
     ProvidePreferences();
     ProvideMenus();
+    ProvideToolBar();
+    ProvideIcons();
     ProvideStreams();
     ProvidePaths();
     ProvideFiles();

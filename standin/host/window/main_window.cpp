@@ -58,9 +58,10 @@ MainWindow::MainWindow()
     gtk_window_add_accel_group(GTK_WINDOW(mWindow), shortcuts);
     g_object_unref(shortcuts);
 
+    mToolBar.emplace();
     GtkBox* column = GTK_BOX(gtk_vbox_new(false, 0));
     gtk_box_pack_start(column, NewMenuBar(shortcuts), false, false, 0);
-    gtk_box_pack_start(column, gtk_toolbar_new(), false, false, 0);
+    gtk_box_pack_start(column, mToolBar->Widget(), false, false, 0);
     gtk_box_pack_start(column, NewTextArea(), true, true, 0);
     gtk_box_pack_start(column, NewPageBar(shortcuts), false, false, 0);
     gtk_container_add(GTK_CONTAINER(mWindow), GTK_WIDGET(column));
@@ -137,8 +138,12 @@ void MainWindow::Refresh()
 
     const Contents now =
         view ? Contents{view, view->pageView.page, view->document.store.Revision()} : Contents{};
-    if (std::exchange(mShown, now) != now)
+    if (std::exchange(mShown, now) != now) {
         ShowPage(view);
+        mToolBar->Refresh();
+    } else {
+        mToolBar->Update();
+    }
 }
 
 void MainWindow::ShowPage(QVDoc view)

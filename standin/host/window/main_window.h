@@ -1,9 +1,13 @@
 // The application's one window: the menu bar, the tool bar, and the texts of the page shown.
 #pragma once
 
+#include "host/window/tool_bar.h"
+
 #include <quil/types.h>
 
 #include <gtk/gtk.h>
+
+#include <optional>
 
 namespace quilhost {
 
@@ -43,6 +47,8 @@ private:
     GtkWidget* mPageNumber = nullptr;
     GtkWidget* mNext = nullptr;
     GtkTextBuffer* mTexts = nullptr;
+    /// Made once there is surely a display.
+    std::optional<ToolBarView> mToolBar;
     Contents mShown;
 };
 
