@@ -259,4 +259,15 @@ std::optional<std::vector<LM_UniString>> WordListWords(IWordList* list)
     });
 }
 
+bool WordListAnyOf(IWordList* list, const std::function<bool(const LM_UniString&)>& test)
+{
+    return Ask(list, [&](IWordList& self) {
+        for (const LM_UniString& word : self) {
+            if (test(word))
+                return true;
+        }
+        return false;
+    });
+}
+
 } // namespace OLVO

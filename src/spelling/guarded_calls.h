@@ -5,6 +5,7 @@
 #include "linguistics/linguistic_manager.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -86,5 +87,8 @@ bool SpellCheckedWordEnd(ISpellCheckedWord* corrections,
 
 /// The words of a list in its order, or nothing when the engine fails at any step of the walk.
 std::optional<std::vector<LM_UniString>> WordListWords(IWordList* list);
+/// Whether a word of the list passes `test`, walking the list in place. False, too, when the
+/// engine fails at any step of the walk.
+bool WordListAnyOf(IWordList* list, const std::function<bool(const LM_UniString&)>& test);
 
 } // namespace OLVO

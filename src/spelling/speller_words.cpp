@@ -79,19 +79,12 @@ bool Speller::SettleWord(const _EStrRec* word, IDictionary* dictionary, WordType
 
 bool Speller::userDictContainsWord(IDictionary* dictionary, const _EStrRec* word, WordType type)
 {
-    IWordList* list = ListOf(dictionary, type);
-    IWordList::Iterator listed;
-    if (!OLVO::WordListBegin(list, listed))
-        return false;
-
     // Asked at each key stroke, so the list is not copied, and few of its words become host texts.
     const CQSText wanted(word);
     const size_t length = wanted.units().size();
-    for (; !OLVO::WordListEnd(list, listed); ++listed) {
-        if (listed->length() == length && ToText(*listed) == wanted)
-            return true;
-    }
-    return false;
+    return OLVO::WordListAnyOf(ListOf(dictionary, type), [&](const LM_UniString& listed) {
+        return listed.length() == length && ToText(listed) == wanted;
+    });
 }
 
 bool Speller::AddToUserDict(const _EStrRec* word, WordType type)

@@ -107,11 +107,20 @@ TEST_F(GuardedCallsTest, ReportsAListThatCannotBeChanged)
 TEST_F(GuardedCallsTest, SurvivesAListThatFailsInMidWalk)
 {
     GiveEveryListOneWord();
+    Speller& speller = TheSpeller();
+    corvix::IDictionary* dictionary = speller.GetUserDict(kAnyDictionary);
     EXPECT_THAT(UserWords(kAddedWords), ElementsAre("w"));
+    EXPECT_TRUE(speller.userDictContainsWord(dictionary, Word("w"), kAddedWords));
 
     mEngine.LMWordList_IteratorNext = [](void*) -> void* { throw std::runtime_error("failed"); };
     EXPECT_THAT(UserWords(kAddedWords), ElementsAre());
-    EXPECT_FALSE(TheSpeller().copyWords(Text(kNeutralName), Text(kNeutralName), kAddedWords));
+    EXPECT_FALSE(speller.copyWords(Text(kNeutralName), Text(kNeutralName), kAddedWords));
+    EXPECT_FALSE(speller.userDictContainsWord(dictionary, Word("x"), kAddedWords));
+
+    mEngine.LMWordList_GetValue = [](void*, int32_t&, LMUnit*) -> LMUnit* {
+        throw std::runtime_error("failed");
+    };
+    EXPECT_FALSE(speller.userDictContainsWord(dictionary, Word("w"), kAddedWords));
 }
 
 TEST_F(GuardedCallsTest, TellsWhenTheEngineRefusesToIncludeOrClose)
