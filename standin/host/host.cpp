@@ -11,6 +11,7 @@
 #include "host/desktop/alerts.h"
 #include "host/desktop/folder_chooser.h"
 #include "host/desktop/unix.h"
+#include "host/dialogs/color_well.h"
 #include "host/dialogs/suites/suites.h"
 #include "host/dialogs/windows.h"
 #include "host/documents/cos_objects.h"
@@ -29,6 +30,7 @@
 #include "host/values/fixed_point.h"
 #include "host/values/preferences.h"
 #include "host/values/times.h"
+#include "host/window/preferences_window.h"
 
 #include <set>
 #include <utility>
@@ -57,6 +59,7 @@ Host::Host()
     ProvideCabinets();
     ProvidePreferences();
     ProvideMenus();
+    ProvidePreferencesWindow();
     ProvideStreams();
     ProvidePaths();
     ProvideFiles();
@@ -68,6 +71,7 @@ Host::Host()
     ProvideFolderChooser();
     ProvideWindows();
     ProvideDialogManager();
+    ProvideColorWells();
     ProvideCosObjects();
     ProvideDocuments();
     ProvideViews();
