@@ -14,6 +14,7 @@
 #include "spelling/speller.h"
 #include "ui/edit_dialog.h"
 #include "ui/spell_dialog.h"
+#include "ui/spell_prefs.h"
 
 #include <quil/application.h>
 #include <quil/preferences.h>
@@ -111,6 +112,7 @@ void QKSTerm(KVContext context)
 void CppInit()
 {
     KVRegisterContextProcs(QKSInit, QKSTerm, nullptr);
+    initSpellPrefs();
 }
 
 void EndSpellingEngine()
@@ -125,6 +127,7 @@ void EndSpellingEngine()
 void CppTerm()
 {
     EndSpellingEngine();
+    termSpellPrefs();
 }
 
 } // namespace
