@@ -1,5 +1,6 @@
 #include "ui/spell_prefs/dictionary_entry.h"
 
+#include "hostapi/boundary.h"
 #include "ui/framework/zdm_utils.h"
 #include "ui/spell_prefs/panel.h"
 
@@ -7,7 +8,17 @@ CDictionaryEntry::CDictionaryEntry(IZDMEntry entry, CZDMSpellPrefs* owner, uint1
                                    const CQSText& name, bool checked)
     : BaseZDMEntry(entry, owner), mOwner(owner), mLanguage(language), mName(name)
 {
-    SetCheck(checked);
+    // Nothing may throw once the entry is bound: the base would destroy the entry, whose destroy
+    // procedure would then delete this object a second time. Without its text the row still
+    // counts, and the next move or toggle writes it.
+    mChecked = checked;
+    Boundary([&] { SetCheck(checked); });
+    mOwner->EntryMade(this);
+}
+
+CDictionaryEntry::~CDictionaryEntry()
+{
+    mOwner->EntryGone(this);
 }
 
 CDictionaryEntry* CDictionaryEntry::Of(IZDMEntry entry)

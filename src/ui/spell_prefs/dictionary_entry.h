@@ -15,6 +15,7 @@ public:
 
     /// The object of a row, or null.
     static CDictionaryEntry* Of(IZDMEntry entry);
+    ~CDictionaryEntry() override;
 
     uint16_t GetLanguage() const { return mLanguage; }
     const CQSText& GetName() const { return mName; }

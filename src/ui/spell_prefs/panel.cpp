@@ -109,6 +109,8 @@ void CZDMSpellPrefs::DestroySelf()
     mDown.reset();
     mCheck.reset();
     mUnCheck.reset();
+    while (!mEntries.empty())
+        delete *mEntries.begin();
     // That writes the common preferences.
     mCommonPrefs.reset();
     mSpeller = nullptr;

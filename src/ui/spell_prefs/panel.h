@@ -10,6 +10,7 @@
 #include "ui/framework/prefs_panel.h"
 
 #include <memory>
+#include <set>
 
 class ISpeller;
 class CDictionaryEntry;
@@ -58,6 +59,10 @@ public:
     static bool LoadDictionaryOrderProc(const CQSText& name, uint16_t language, bool checked,
                                         void* panel);
 
+    /// Each row's object tells the page that it lives, and when it goes.
+    void EntryMade(CDictionaryEntry* entry) { mEntries.insert(entry); }
+    void EntryGone(CDictionaryEntry* entry) { mEntries.erase(entry); }
+
 private:
     IZDMList Rows() const;
     int32_t RowCount() const;
@@ -78,6 +83,9 @@ private:
     int32_t mNumDictionaries = 0;
     int32_t mOrderedCount = 0;
     bool mInitialising = false;
+    /// The objects of the rows. The list deletes them with their rows, unless the suites through
+    /// which it would have told them are gone; then `DestroySelf` does.
+    std::set<CDictionaryEntry*> mEntries;
 };
 
 class CPrefButtonItem : public OwnerFirstItem<CZDMSpellPrefs, &CZDMSpellPrefs::NotifyButton> {

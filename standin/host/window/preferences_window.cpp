@@ -129,7 +129,7 @@ PreferencesWindow::PreferencesWindow()
     gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
     gtk_box_set_spacing(GTK_BOX(buttons), kSpacing);
     GtkWidget* cancel = gtk_button_new_from_stock(GTK_STOCK_CANCEL);
-    GtkWidget* ok = gtk_button_new_from_stock(GTK_STOCK_OK);
+    GtkWidget* ok = mOK = gtk_button_new_from_stock(GTK_STOCK_OK);
     gtk_widget_set_can_default(ok, true);
     On(cancel, "clicked", [this] { PressCancel(); });
     On(ok, "clicked", [this] { PressOK(); });

@@ -25,6 +25,7 @@ public:
     ~PreferencesWindow() override;
 
     GtkWindow* Window() const { return GTK_WINDOW(mWindow); }
+    GtkWidget* OKButton() const { return mOK; }
     std::vector<std::string> PageNames() const;
     /// As picking the page's name in the list: loads it the first time, and shows it.
     void Pick(size_t index);
@@ -50,6 +51,7 @@ private:
     GtkWidget* mWindow;
     GtkWidget* mNames;
     GtkWidget* mPages;
+    GtkWidget* mOK = nullptr;
     std::vector<Page> mPageList;
     Page* mShown = nullptr;
     bool mClosed = false;
