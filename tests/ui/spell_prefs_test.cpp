@@ -11,6 +11,7 @@
 #include "host/script/scripts.h"
 #include "host/text/pd_text.h"
 #include "host/text/texts.h"
+#include "host/values/preferences.h"
 #include "host/window/preferences_window.h"
 #include "hostapi/atoms.h"
 #include "services/speller_hft.h"
@@ -25,6 +26,7 @@
 #include <quil/spell.h>
 
 #include <array>
+#include <map>
 #include <sstream>
 
 HFT TableOf(SpellTable)
@@ -451,6 +453,68 @@ TEST_F(SpellPrefsTest, ThePageCanBeTakenDownTwiceAndAfterTheSuitesHaveGone)
     load(panel);
     quilhost::Broadcast(kQVAppWillTerminate);
     termSpellPrefs();
+}
+
+/// Where a click lands in the middle of a widget, or at `x`, `y` within it, in the coordinates of
+/// its window, as xdotool takes them.
+std::string PlaceIn(GtkWindow* window, GtkWidget* widget, int x = -1, int y = -1)
+{
+    GtkAllocation area{};
+    gtk_widget_get_allocation(widget, &area);
+    int windowX = 0;
+    int windowY = 0;
+    gtk_widget_translate_coordinates(widget, GTK_WIDGET(window), x < 0 ? area.width / 2 : x,
+                                     y < 0 ? area.height / 2 : y, &windowX, &windowY);
+    return std::to_string(windowX) + ' ' + std::to_string(windowY);
+}
+
+TEST_F(SpellPrefsTest, ChoicesMadeInTheProgramWithKeysAndClicksOutlastIt)
+{
+    std::map<std::string, std::string> places;
+    EXPECT_TRUE(OpenPreferences([&](PreferencesWindow& window, DialogDriver& page) {
+        // On the first row's name, right of its check mark.
+        places["main"] = PlaceIn(window.Window(), page.ItemOf("main").Widget(), 60, 12);
+        places["box1"] = PlaceIn(window.Window(), page.ItemOf("box1").Widget());
+        places["OK"] = PlaceIn(window.Window(), window.OKButton());
+    }));
+
+    std::string script = "set -e";
+    const auto turnTo = [&](const std::string& title) {
+        script += "; until window=$(xdotool search --onlyvisible --name '" + title +
+                  "' 2>/dev/null | tail -1); [ -n \"$window\" ]; do sleep 0.1; done" +
+                  "; xdotool windowfocus --sync $window" + "; sleep 0.3";
+    };
+    const auto strike = [&](const std::string& keys) {
+        script += "; xdotool key --delay 50 " + keys;
+    };
+    const auto click = [&](const std::string& place) {
+        script += "; xdotool mousemove --window $window " + places.at(place) + " click 1 sleep 0.2";
+    };
+    turnTo("^quilhost$");
+    strike("alt+e p");
+    turnTo("^Preferences$");
+    // German, the second row, checked and moved to the top; then underlining off.
+    click("main");
+    strike("Down space alt+u");
+    click("box1");
+    click("OK");
+    turnTo("^quilhost$");
+    strike("ctrl+q");
+
+    const std::filesystem::path program = BuildFolder() / "bin/quilhost";
+    ChildProcess window({"sh", "-c", R"(exec "$0" 2>&1)", program});
+    ASSERT_EQ(RunProgram({"sh", "-c", script}).exitCode, 0);
+    EXPECT_EQ(window.ReadToEnd(), "");
+    EXPECT_EQ(window.Wait(), 0);
+
+    // The next run of the program reads what the first one stored.
+    const std::filesystem::path check = HomeFolder() / "check.js";
+    WriteFile(check, "console.log(JSON.stringify([spell.languageOrder, spell.checkWord('Haus')]))");
+    ChildProcess reader({"sh", "-c", R"(exec "$0" --script "$1" 2>&1)", program, check});
+    EXPECT_EQ(reader.ReadToEnd(), "[[\"de_DE\",\"en_US\"],null]\n");
+    EXPECT_EQ(reader.Wait(), 0);
+    EXPECT_THAT(ReadFile(quilhost::PreferenceFile("PICommonPrefs")),
+                testing::HasSubstr("'SpellingUnderline': <false>"));
 }
 
 } // namespace
