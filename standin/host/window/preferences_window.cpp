@@ -68,9 +68,10 @@ void PreferencesWindow::Run()
         return;
     PreferencesWindow window;
     sRunning = &window;
-    gtk_widget_show_all(GTK_WIDGET(window.Window()));
+    // The first page is there by the time the window can be seen, and typed into.
     if (!window.mPageList.empty())
         window.Pick(0);
+    gtk_widget_show(GTK_WIDGET(window.Window()));
     while (window.IsOpen())
         g_main_context_iteration(nullptr, true);
     sRunning = nullptr;
@@ -139,6 +140,8 @@ PreferencesWindow::PreferencesWindow()
     GtkWidget* column = gtk_vbox_new(false, kSpacing);
     gtk_box_pack_start(GTK_BOX(column), row, true, true, 0);
     gtk_box_pack_start(GTK_BOX(column), buttons, false, false, 0);
+    // Not the pages: a page shows what it means to be seen itself.
+    gtk_widget_show_all(column);
     gtk_container_add(GTK_CONTAINER(mWindow), column);
     gtk_window_set_default(Window(), ok);
 
@@ -159,6 +162,8 @@ PreferencesWindow::~PreferencesWindow()
     DisposeAll();
     StopListening();
     gtk_widget_destroy(mWindow);
+    // Gone from the screen at once, not when the display next hears from this process.
+    gdk_flush();
     if (GtkWindow* front = FrontWindow(); front && gtk_widget_get_mapped(GTK_WIDGET(front)))
         gdk_window_focus(gtk_widget_get_window(GTK_WIDGET(front)), GDK_CURRENT_TIME);
 }
