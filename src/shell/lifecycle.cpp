@@ -15,6 +15,7 @@
 #include "spelling/speller.h"
 #include "ui/edit_dialog.h"
 #include "ui/spell_dialog.h"
+#include "ui/spell_prefs.h"
 #include "ui/spell_tool.h"
 
 #include <quil/application.h>
@@ -114,6 +115,7 @@ void CppInit()
 {
     KVRegisterContextProcs(QKSInit, QKSTerm, nullptr);
     SpellToolInit();
+    initSpellPrefs();
 }
 
 void EndSpellingEngine()
@@ -129,6 +131,7 @@ void CppTerm()
 {
     SpellToolTerm();
     EndSpellingEngine();
+    termSpellPrefs();
 }
 
 } // namespace

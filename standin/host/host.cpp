@@ -12,6 +12,7 @@
 #include "host/desktop/alerts.h"
 #include "host/desktop/folder_chooser.h"
 #include "host/desktop/unix.h"
+#include "host/dialogs/color_well.h"
 #include "host/dialogs/suites/suites.h"
 #include "host/dialogs/windows.h"
 #include "host/documents/cos_objects.h"
@@ -31,6 +32,7 @@
 #include "host/values/fixed_point.h"
 #include "host/values/preferences.h"
 #include "host/values/times.h"
+#include "host/window/preferences_window.h"
 
 #include <set>
 #include <utility>
@@ -61,6 +63,7 @@ Host::Host()
     ProvideMenus();
     ProvideToolBar();
     ProvideIcons();
+    ProvidePreferencesWindow();
     ProvideStreams();
     ProvidePaths();
     ProvideFiles();
@@ -72,6 +75,7 @@ Host::Host()
     ProvideFolderChooser();
     ProvideWindows();
     ProvideDialogManager();
+    ProvideColorWells();
     ProvideCosObjects();
     ProvideDocuments();
     ProvideViews();

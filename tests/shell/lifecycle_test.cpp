@@ -25,9 +25,9 @@ TEST_F(LifecycleTest, PutsItsMenuItemsBeforeTheEndOfTheSpellingGroup)
     LoadPlugIn(test::SpellingLibrary());
     ASSERT_TRUE(mHost.Start());
 
-    EXPECT_THAT(
-        NamesAndTitles(FindMenu("Edit")),
-        ElementsAre(Pair("Spelling:Spelling", "Chec&k Spelling"), Pair("endSpellingGroup", "")));
+    EXPECT_THAT(NamesAndTitles(FindMenu("Edit")),
+                ElementsAre(Pair("Spelling:Spelling", "Chec&k Spelling"),
+                            Pair("endSpellingGroup", ""), Pair("Preferences", "&Preferences...")));
     const QVMenuItem spelling = FindMenuItem("Spelling:Spelling");
     EXPECT_TRUE(spelling->enabled());
     EXPECT_THAT(NamesAndTitles(spelling->submenu),
