@@ -20,6 +20,9 @@ enum ItemID : int32_t {
     kHint = ZDM_CODE('h', 'i', 'n', 't'),
 };
 
+/// The host icon shown beside the hint.
+inline constexpr const char* kInformationIcon = "C_Info_Xl_N.png";
+
 /// A flag of the dictionary list that the host defines.
 inline constexpr uint32_t kListTopFlag = 0x80000000u;
 

@@ -80,6 +80,11 @@ void CZDMSpellPrefs::InitSelf()
     SelectEntry(mDictionaryList.get(), 0, true);
     ButtonState();
 
+    // The host's information icon beside the hint. A drawer of an earlier load goes first.
+    mIconDrawer.reset();
+    mIconDrawer = std::make_unique<CZDMIconDrawer>(GetItem(kHintIcon));
+    mIconDrawer->SetViewerIcon(kInformationIcon, true);
+
     ZDMUtils::SetItemText(GetItem(kHint), IDS_HINT_PREFERENCE);
     mInitialising = false;
 }

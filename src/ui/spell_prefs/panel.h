@@ -7,6 +7,7 @@
 #include "common/values/common_prefs.h"
 #include "spelling/upcalls.h"
 #include "ui/framework/forwarding_items.h"
+#include "ui/framework/icon_drawer.h"
 #include "ui/framework/prefs_panel.h"
 
 #include <memory>
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<CPrefButtonItem> mCheck;
     std::unique_ptr<CPrefButtonItem> mUnCheck;
     std::unique_ptr<CCommonPrefs> mCommonPrefs;
+    std::unique_ptr<CZDMIconDrawer> mIconDrawer;
     QSBool mUnderline = true;
     PDColorValueRec mUnderlineColor{};
     ISpeller* mSpeller = nullptr;
