@@ -22,9 +22,9 @@ struct Outcome {
 /// The speller, if it has a dictionary.
 ISpeller* InitSpelling()
 {
+    // Without a speller there is no dictionary either, and the command turns itself off.
     ISpeller* speller = SpellerGet();
-    if (speller)
-        s_bCanSpell = speller->numDictionaries() != 0;
+    s_bCanSpell = speller && speller->numDictionaries() != 0;
     return s_bCanSpell ? speller : nullptr;
 }
 

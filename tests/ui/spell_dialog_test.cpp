@@ -9,6 +9,7 @@
 #include "host/documents/views.h"
 #include "hostapi/active_document.h"
 #include "hostapi/suites.h"
+#include "support/files.h"
 #include "spelling/speller.h"
 #include "ui/framework/references.h"
 #include "ui/spell_check/item_ids.h"
@@ -406,6 +407,19 @@ TEST_F(SpellDialogTest, EnablesAndNamesItsCommandByTheDomainThatApplies)
 
     domain.record.flags = 0;
     EXPECT_FALSE(SpellDialogEnabled());
+}
+
+TEST_F(SpellDialogTest, TurnsItsCommandOffOnceItFindsNoDictionary)
+{
+    SpellerTerm();
+    const std::filesystem::path empty = test::HomeFolder() / "no dictionaries";
+    std::filesystem::create_directories(empty);
+    setenv("DICPATH", empty.c_str(), 1);
+    const MemoryDomain domain({{"wrod"}});
+
+    EXPECT_FALSE(DriveDialog([] { quilhost::ChooseMenuItem(kCommand); }, [](DialogDriver&) {}));
+    EXPECT_FALSE(SpellDialogEnabled());
+    unsetenv("DICPATH");
 }
 
 TEST_F(SpellDialogTest, ComesBackWhereItWasMovedTo)
