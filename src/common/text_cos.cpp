@@ -6,13 +6,17 @@
 
 namespace {
 
+/// The kind of a text that is read as a PDF text string; any other reads it in a script.
+constexpr uint16_t kPDTextKind = 0;
 constexpr QSScript kPlatformScript = -1;
 
 } // namespace
 
 CQSText::CQSText(CosObj object, uint16_t kind, QSScript script)
 {
-    const encodingType type = kind == 0 ? kPDText : script == kPlatformScript ? kPlatform : kScript;
+    const encodingType type = kind == kPDTextKind         ? kPDText
+                              : script == kPlatformScript ? kPlatform
+                                                          : kScript;
     switch (CosObjGetType(object)) {
     case kCosString: {
         int32_t size = 0;

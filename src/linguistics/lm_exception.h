@@ -1,6 +1,8 @@
 // The exception by which the client reports its own failures and the engine's.
 #pragma once
 
+#include <zeltrix/linguistic.h>
+
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -32,10 +34,11 @@ private:
     std::string mMessage;
 };
 
-/// Throws a non-zero status of the engine, its low 16 bits as the code. The message may be null.
+/// Throws a status of the engine other than success, its low 16 bits as the code. The message may
+/// be null.
 inline void ThrowIfFailed(int32_t status, const char* message = nullptr)
 {
-    if (status != 0)
+    if (status != kLMSuccess)
         throw LM_exception(static_cast<int16_t>(status), message ? message : "");
 }
 

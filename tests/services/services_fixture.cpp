@@ -3,6 +3,7 @@
 #include "host/core/plug_ins.h"
 #include "host/text/pd_text.h"
 #include "host/text/texts.h"
+#include "support/dictionaries.h"
 
 #include <iomanip>
 #include <span>
@@ -70,13 +71,9 @@ void Script::Expect(std::initializer_list<std::pair<const char*, const char*>> s
 
 void EarlyServicesTest::SetUp()
 {
-    const auto install = [&](const std::string& language, const std::string& words) {
-        WriteFile(mInstalled / (language + ".aff"), "SET UTF-8\nTRY aeinrstdh\n");
-        WriteFile(mInstalled / (language + ".dic"), "9\n" + words);
-    };
-    install("en_US", "the\nhand\nhard\nhouse\nspelling\nradio\n");
-    install("fr_FR", "maison\ncœur\nradio\n");
-    install("es_ES", "casa\nniño\nradio\n");
+    InstallDictionary(mInstalled, "en_US", "the\nhand\nhard\nhouse\nspelling\nradio\n");
+    InstallDictionary(mInstalled, "fr_FR", "maison\ncœur\nradio\n");
+    InstallDictionary(mInstalled, "es_ES", "casa\nniño\nradio\n");
     WriteFile(mInstalled / "hyph_en_US.dic", "UTF-8\nl1l\n");
     setenv("DICPATH", mInstalled.c_str(), 1);
 

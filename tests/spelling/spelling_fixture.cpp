@@ -3,6 +3,7 @@
 #include "host/core/provide.h"
 #include "spelling/conversions.h"
 #include "spelling/upcalls.h"
+#include "support/dictionaries.h"
 
 #include <cstdlib>
 #include <deque>
@@ -114,14 +115,11 @@ Strings TakeRows()
 
 SpellingTest::SpellingTest()
 {
-    const auto install = [&](const std::string& language, const std::string& words) {
-        WriteFile(mInstalled / (language + ".aff"), "SET UTF-8\nTRY aeinrstdh\n");
-        WriteFile(mInstalled / (language + ".dic"), "9\n" + words);
-    };
-    install("en_US", "hand\nhard\nhouse\nspelling\ncooperate\n" + std::string(48, 'a') + '\n' +
-                         std::string(49, 'a') + '\n');
-    install("de_DE", "hand\nhund\nhaus\nschön\n");
-    install("fr_FR", "maison\n");
+    InstallDictionary(mInstalled, "en_US",
+                      "hand\nhard\nhouse\nspelling\ncooperate\n" + std::string(48, 'a') + '\n' +
+                          std::string(49, 'a') + '\n');
+    InstallDictionary(mInstalled, "de_DE", "hand\nhund\nhaus\nschön\n");
+    InstallDictionary(mInstalled, "fr_FR", "maison\n");
     WriteFile(mInstalled / "hyph_en_US.dic", "UTF-8\nl1l\no1o\nop1e\n");
     setenv("DICPATH", mInstalled.c_str(), 1);
 }

@@ -9,17 +9,7 @@ namespace {
 
 void AppendCodePoint(void* data, duk_codepoint_t point)
 {
-    constexpr uint32_t kFirstPair = 0x10000;
-    constexpr uint32_t kLastPair = 0x10FFFF;
-    auto& units = *static_cast<std::u16string*>(data);
-    if (uint32_t(point) < kFirstPair) {
-        units += char16_t(point);
-    } else if (uint32_t(point) <= kLastPair) {
-        units += char16_t(0xD800 | (point - kFirstPair) >> 10);
-        units += char16_t(0xDC00 | (point & 0x3FF));
-    } else {
-        units += u'\uFFFD';
-    }
+    AppendUtf16(*static_cast<std::u16string*>(data), char32_t(point));
 }
 
 } // namespace

@@ -40,11 +40,7 @@ Converted<std::u16string> DecodeUtf8(std::string_view bytes)
             bytes.remove_prefix(1);
             continue;
         }
-        if (character <= 0xFFFF)
-            result.text += char16_t(character);
-        else
-            result.text +=
-                {char16_t(0xD7C0 + (character >> 10)), char16_t(0xDC00 + (character & 0x3FF))};
+        AppendUtf16(result.text, character);
         bytes.remove_prefix(size_t(g_utf8_skip[first]));
     }
     return result;
@@ -207,6 +203,24 @@ Converted<std::string> Encode(std::u16string_view units, QSHostEncoding encoding
     Converted<std::string> result = Recode(utf8.text, encoding, kUtf8, {&kSubstitute, 1});
     result.lossy |= utf8.lossy;
     return result;
+}
+
+void AppendUtf16(std::u16string& units, char32_t character)
+{
+    constexpr char32_t kFirstPair = 0x10000;
+    constexpr char32_t kLastCharacter = 0x10FFFF;
+    constexpr char16_t kHighSurrogate = 0xD800;
+    constexpr char16_t kLowSurrogate = 0xDC00;
+    constexpr int kBitsInLow = 10;
+    constexpr char32_t kLowBits = 0x3FF;
+    if (character < kFirstPair) {
+        units += char16_t(character);
+    } else if (character <= kLastCharacter) {
+        units += char16_t(kHighSurrogate | (character - kFirstPair) >> kBitsInLow);
+        units += char16_t(kLowSurrogate | (character & kLowBits));
+    } else {
+        units += kReplacement;
+    }
 }
 
 std::u16string Utf16FromUtf8(std::string_view utf8)

@@ -28,6 +28,9 @@ Converted<std::string> Encode(std::u16string_view units, QSHostEncoding encoding
 std::u16string Utf16FromUtf8(std::string_view utf8);
 std::string Utf8FromUtf16(std::u16string_view units);
 
+/// Appends one character: a unit, or a surrogate pair above U+FFFF; U+FFFD beyond U+10FFFF.
+void AppendUtf16(std::u16string& units, char32_t character);
+
 /// An odd last byte is dropped.
 std::u16string Utf16FromBigEndian(std::string_view bytes);
 std::string BigEndianFromUtf16(std::u16string_view units);

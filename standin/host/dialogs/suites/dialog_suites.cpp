@@ -7,20 +7,20 @@
 #include "host/resources/strings.h"
 #include "host/text/encodings.h"
 
+#include <quil/resource.h>
 #include <quil/zdm_basic.h>
 #include <quil/zdm_layout.h>
 
 namespace quilhost {
 namespace {
 
-constexpr char kLayoutType[] = "EXVW";
-
 /// Null when `init` fails.
 std::shared_ptr<Dialog> CreateDialog(BWPluginRef plugIn, const char* name, int32_t id, int32_t,
                                      ZDMDialogInitHandler init, void* data, uint32_t,
                                      ZDMPlatformWindow parent)
 {
-    const std::optional<std::string_view> layout = LoadResource(Require(plugIn), kLayoutType, id);
+    const std::optional<std::string_view> layout =
+        LoadResource(Require(plugIn), QUIL_RESOURCE_LAYOUT, id);
     if (!layout)
         throw Error(kQSErrorBadParameter, "there is no layout " + std::to_string(id));
     // A key without a text shows as it is, which tells a translator what is missing.

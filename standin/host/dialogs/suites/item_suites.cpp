@@ -64,7 +64,7 @@ void ProvideItemSuites()
     Provide(ZDMItemDefaultNotify, [](ZDMItemRef item, Notifier* notifier) {
         As<Item>(item).DefaultNotify(Require(notifier));
     });
-    ProvideNothing(ZDMItemDefaultDraw, ZDMItemSetDrawsItself);
+    ProvideNothing(ZDMItemDefaultDraw);
 
     ProvideMember<&Item::Id>(ZDMItemGetID);
     ProvideMember<&Item::OwningDialog>(ZDMItemGetDialog);
