@@ -64,7 +64,7 @@ void ProvideItemSuites()
     Provide(ZDMItemDefaultNotify, [](ZDMItemRef item, Notifier* notifier) {
         As<Item>(item).DefaultNotify(Require(notifier));
     });
-    ProvideNothing(ZDMItemDefaultDraw);
+    ProvideNothing(ZDMItemDefaultDraw, ZDMItemSetDrawsItself);
 
     ProvideMember<&Item::Id>(ZDMItemGetID);
     ProvideMember<&Item::OwningDialog>(ZDMItemGetDialog);

@@ -57,6 +57,7 @@ void ProvideHierarchies()
     ProvideMember<&List::Insert>(ZDMHierarchyListInsertEntry);
     ProvideMember<&List::DestroyAt>(ZDMHierarchyListRemoveEntry);
     ProvideMember<&List::Count>(ZDMHierarchyListNumberOfEntries);
+    ProvideMember<&List::At>(ZDMHierarchyListIndexEntry);
     ProvideMember<&List::SelectedCount>(ZDMHierarchyListNumberOfSelectedEntries);
     ProvideMember<&List::SelectedAt>(ZDMHierarchyListIndexSelectedEntry);
 

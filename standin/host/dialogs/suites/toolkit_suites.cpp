@@ -81,6 +81,8 @@ void ProvideToolkitSuites()
     Provide(UITPictureStaticFromItem, [](UITItemRef item) { return dynamic_cast<Picture*>(item); });
     ProvideHandlers(UITPictureStaticAddEventHandler, UITPictureStaticRemoveEventHandler);
     ProvideMember<&Item::Invalidate>(UITPictureStaticInvalidate);
+    ProvideNothing(UITPictureStaticSetCanvasSize, UITPictureStaticSetCanvasOpaque,
+                   UITPictureStaticShowCanvas);
 }
 
 } // namespace quilhost
