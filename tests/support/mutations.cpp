@@ -13,7 +13,7 @@ constexpr std::array<char, 16> kTellingBytes = {'\0', '\n', '\r', '"', '=', '+',
 
 class Mutator {
 public:
-    explicit Mutator(uint32_t seed) : mRandom(seed) {}
+    Mutator(Damage damage, uint32_t seed) : mKinds(damage == Damage::kAny ? 5 : 1), mRandom(seed) {}
 
     void Change(std::string& bytes)
     {
@@ -23,7 +23,7 @@ public:
         }
         const size_t at = Below(bytes.size());
         const size_t length = 1 + Below(std::min<size_t>(8, bytes.size() - at));
-        switch (Below(5)) {
+        switch (Below(mKinds)) {
         case 0: bytes[at] = Byte(); break;
         case 1: bytes.insert(at, 1, Byte()); break;
         case 2: bytes.erase(at, length); break;
@@ -38,14 +38,15 @@ private:
 
     char Byte() { return Below(2) ? kTellingBytes[Below(kTellingBytes.size())] : char(Below(256)); }
 
+    size_t mKinds;
     std::mt19937 mRandom;
 };
 
 } // namespace
 
-std::vector<std::string> Mutations(std::string_view input, int count, uint32_t seed)
+std::vector<std::string> Mutations(std::string_view input, int count, Damage damage, uint32_t seed)
 {
-    Mutator mutator(seed);
+    Mutator mutator(damage, seed);
     std::vector<std::string> copies;
     for (int copy = 0; copy < count; ++copy) {
         std::string& bytes = copies.emplace_back(input);

@@ -9,8 +9,16 @@
 
 namespace test {
 
-/// `count` copies of `input`, each with one to four small changes: a byte replaced by a random or
-/// a telling one (0, 0xFF, a quote, a line end ...), a run of bytes removed or doubled, a cut.
-std::vector<std::string> Mutations(std::string_view input, int count, uint32_t seed = 1);
+enum class Damage {
+    /// A byte replaced by a random or a telling one (0, 0xFF, a quote, a line end ...), a byte
+    /// inserted, a run of bytes removed or doubled, a cut.
+    kAny,
+    /// Only replaced bytes, so that what is found by its offset, such as a PDF object, stays there.
+    kInPlace,
+};
+
+/// `count` copies of `input`, each with one to four small changes.
+std::vector<std::string> Mutations(std::string_view input, int count, Damage damage = Damage::kAny,
+                                   uint32_t seed = 1);
 
 } // namespace test
