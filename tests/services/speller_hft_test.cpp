@@ -450,6 +450,46 @@ TEST_F(SpellTableDialogTest, AnswersTheCorrectedBuffer)
     EXPECT_EQ(result, kSpellDialogDone);
 }
 
+TEST_F(SpellTableDialogTest, KeepsWhatIsNotWellFormedAroundACorrection)
+{
+    using namespace std::string_literals;
+    // "maisn", a lone high surrogate, "radio" and a lone low one, with spaces between.
+    const std::string text = "\xFE\xFF\0m\0a\0i\0s\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
+    HostBlock<char> corrected;
+    int16_t result = kSpellDialogFailed;
+    EXPECT_TRUE(DriveDialog(
+        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
+        [](DialogDriver& dialog) {
+            dialog.Click("star");
+            dialog.DoubleClickRow("alst", 0);
+        }));
+    ASSERT_TRUE(corrected);
+    const std::string expected =
+        "\xFE\xFF\0m\0a\0i\0s\0o\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
+    EXPECT_EQ(std::string(corrected.get(), expected.size()), expected);
+}
+
+TEST_F(SpellTableDialogTest, CorrectsTheLastWordOfAMillionCharacters)
+{
+    std::string text;
+    while (text.size() < 1000000)
+        text += "radio ";
+    text += "maisn";
+    HostBlock<char> corrected;
+    int16_t result = kSpellDialogFailed;
+    EXPECT_TRUE(DriveDialog(
+        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
+        [](DialogDriver& dialog) {
+            dialog.Click("star");
+            dialog.DoubleClickRow("alst", 0);
+        }));
+    ASSERT_TRUE(corrected);
+    const std::string utf8 = quilhost::Utf8FromPDText(quilhost::PDTextAt(corrected.get()));
+    EXPECT_EQ(utf8.size(), text.size() + 1);
+    EXPECT_EQ(utf8.substr(utf8.size() - 10), "dio maison");
+    EXPECT_EQ(result, kSpellDialogDone);
+}
+
 TEST_F(SpellTableDialogTest, ReportsChangesToAClientThatCallsTheTableMeanwhile)
 {
     const auto note = [](void*, QSText replacement, int32_t start, int32_t, void* changes) {
