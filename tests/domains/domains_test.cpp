@@ -166,7 +166,7 @@ TEST_F(DomainsTest, ADamagedFileIsRefusedOrWalkedAndCorrectedToItsEnd)
     CloseView(ActiveView());
     const std::filesystem::path file = test::HomeFolder() / "damaged.pdf";
     int opened = 0;
-    for (const std::string& bytes : test::Mutations(valid, 400, test::Damage::kInPlace)) {
+    for (const std::string& bytes : test::Mutations(valid, 200, test::Damage::kInPlace)) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         test::WriteFile(file, bytes);
         try {

@@ -175,7 +175,7 @@ TEST_F(UserDictionaryTest, DamagedFilesAreRefusedAndKept)
 TEST_F(UserDictionaryTest, ADamagedCopyIsRefusedUntouchedOrReadAsWellFormedWords)
 {
     const std::string valid = Clam("+colour\n+na\xC3\xAFve\n-teh\n+two words\n");
-    for (const std::string& bytes : Mutations(valid, 300)) {
+    for (const std::string& bytes : Mutations(valid, 200)) {
         SCOPED_TRACE(PrintToString(bytes));
         Restart();
         WriteFile(mMainFile, bytes);

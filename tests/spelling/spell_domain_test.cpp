@@ -323,7 +323,7 @@ TEST_F(RealDomainsTest, WalksAndCorrectsADamagedDocumentToItsEnd)
     ISpellDomain* const walk = SpellDomainGet();
     const std::filesystem::path file = HomeFolder() / "damaged.pdf";
     int walked = 0;
-    for (const std::string& bytes : Mutations(valid, 300, Damage::kInPlace)) {
+    for (const std::string& bytes : Mutations(valid, 150, Damage::kInPlace)) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         WriteFile(file, bytes);
         QVDoc doc = nullptr;

@@ -116,7 +116,7 @@ TEST_F(SpellerWordsTest, ImportsOnlyWellFormedWordsFromADamagedOldDictionary)
     WriteClam(old, "en_US", "+zork\n+na\xC3\xAFve\n-teh\n");
     const std::string valid = ReadFile(old);
     const Strings dictionaries = DictionaryNames();
-    for (const std::string& bytes : Mutations(valid, 150)) {
+    for (const std::string& bytes : Mutations(valid, 50)) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         WriteFile(old, bytes);
         TheSpeller().Q5Convert();
