@@ -46,6 +46,15 @@ void* gtk_widget_get_xscreen(GtkWidget* widget)
     return gdk_x11_screen_get_xscreen(gtk_widget_get_screen(widget));
 }
 
+bool mdIsOnScreen(int32_t left, int32_t top, int64_t width, int64_t height)
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    if (!screen)
+        return true;
+    return left + width > 0 && left < gdk_screen_get_width(screen) && top + height > 0 &&
+           top < gdk_screen_get_height(screen);
+}
+
 int32_t mdGetSystemScrollWidth()
 {
     return kScrollBarWidth;

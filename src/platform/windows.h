@@ -19,6 +19,10 @@ unsigned long gtk_widget_get_xwindow(GtkWidget* widget);
 /// An Xlib `Screen`, a type that cannot be declared without all of Xlib.
 void* gtk_widget_get_xscreen(GtkWidget* widget);
 
+/// Whether any of a window of that size at that place on the screen can be seen; true without a
+/// display, where nothing is seen anyway.
+bool mdIsOnScreen(int32_t left, int32_t top, int64_t width, int64_t height);
+
 int32_t mdGetSystemScrollWidth();
 /// White for highlighted text, black for its background.
 bool mdGetSystemHighlightColor(PDColorValueRec* color, bool forText);

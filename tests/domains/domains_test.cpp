@@ -7,6 +7,7 @@
 #include "support/documents.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/mutations.h"
 
 #include <quil/spell.h>
 
@@ -147,6 +148,46 @@ TEST_F(DomainsTest, OffersAFieldOnceHoweverManyWidgetsItHas)
     EXPECT_THAT(Offered(Fields(), 0), IsEmpty());
     EXPECT_THAT(Offered(Fields(), 1), ElementsAre("value"));
     EXPECT_THAT(Offered(Fields(), 2), IsEmpty());
+}
+
+TEST_F(DomainsTest, ADamagedFileIsRefusedOrWalkedAndCorrectedToItsEnd)
+{
+    mBuilder.AddComment(0, "teh", "/Subtype /FreeText");
+    mBuilder.AddComment(0, "odd", "/Contents <FEFF00740065 0068 D800 0068>");
+    mBuilder.AddComment(1, "cut", "/Contents <FEFF007400650068 00>");
+    mBuilder.AddField(0, "teh");
+    QPDFObjectHandle parent = mBuilder.AddDictionary("/FT /Tx /V (teh)");
+    mBuilder.AddWidget(0, parent);
+    mBuilder.AddWidget(2, parent, "/T (kid)");
+    const std::string valid = test::ReadFile(mBuilder.Write("valid.pdf"));
+
+    OpenView(test::HomeFolder() / "valid.pdf");
+    EXPECT_THAT(Offered(Comments(), 1), ElementsAre("teh"));
+    CloseView(ActiveView());
+    const std::filesystem::path file = test::HomeFolder() / "damaged.pdf";
+    int opened = 0;
+    for (const std::string& bytes : test::Mutations(valid, 200, test::Damage::kInPlace)) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        test::WriteFile(file, bytes);
+        try {
+            OpenView(file);
+        } catch (const Error&) {
+            continue;
+        }
+        ++opened;
+        for (SpellCheckParam* domain : {&Comments(), &Fields()}) {
+            for (int page = 0; page < int(ActiveView()->document.pages.size()); ++page) {
+                int items = 0;
+                for (Start(*domain, page); Next(*domain); ++items) {
+                    ASSERT_LT(items, 10);
+                    const std::u16string whole = domain->text->units;
+                    Change(*domain, whole, whole.substr(0, 1), u"the");
+                }
+            }
+        }
+        CloseView(ActiveView());
+    }
+    EXPECT_GT(opened, 0);
 }
 
 TEST_F(DomainsTest, FieldsApplyOnlyToADocumentWithAForm)

@@ -1,4 +1,5 @@
 #include "engine/engine_fixture.h"
+#include "support/mutations.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -168,6 +169,29 @@ TEST_F(UserDictionaryTest, DamagedFilesAreRefusedAndKept)
         EXPECT_EQ(Create(u"Mine").status, kLMDamagedFile);
         EXPECT_EQ(ReadFile(mMainFile), bytes);
         EXPECT_EQ(ReadFile(customFile), bytes);
+    }
+}
+
+TEST_F(UserDictionaryTest, ADamagedCopyIsRefusedUntouchedOrReadAsWellFormedWords)
+{
+    const std::string valid = Clam("+colour\n+na\xC3\xAFve\n-teh\n+two words\n");
+    for (const std::string& bytes : Mutations(valid, 200)) {
+        SCOPED_TRACE(PrintToString(bytes));
+        Restart();
+        WriteFile(mMainFile, bytes);
+        if (SetupOf(Main()).readOnly > 0) {
+            EXPECT_EQ(ReadFile(mMainFile), bytes);
+            continue;
+        }
+        const Texts added = Added(Main());
+        for (const std::u16string& word : added)
+            EXPECT_TRUE(!word.empty() && word.find_first_of(u"\n\r\uFFFD") == word.npos);
+        // What was accepted is stored again as it was read.
+        ASSERT_EQ(Add(Main(), u"zyzzyva"), kLMSuccess);
+        Restart();
+        Texts expected = added;
+        expected.push_back(u"zyzzyva");
+        EXPECT_THAT(Added(Main()), UnorderedElementsAreArray(expected));
     }
 }
 

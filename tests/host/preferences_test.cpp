@@ -1,10 +1,13 @@
 #include "host/values/preferences.h"
 
+#include "common/values/cabinet.h"
 #include "host/core/memory.h"
 #include "host/values/cabinets.h"
+#include "host/values/stored_values.h"
 #include "hostapi/owned.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/mutations.h"
 #include "support/other_process.h"
 
 #include <quil/preferences.h>
@@ -90,6 +93,60 @@ TEST_F(PreferencesTest, SetsADamagedFileAsideAndSaysSo)
         EXPECT_THAT(GetCapturedStderr(), HasSubstr(file));
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(test::ReadFile(file.string() + ".damaged"), damaged);
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideOrReadAsItIsStoredAgain)
+{
+    QVAppSetPrefCab("Valid", "cab", CabinetOfEveryKind().release());
+    QVAppSetPrefInt("Valid", "int", 7);
+    QVAppCommitPrefs("Valid");
+    const std::string valid = test::ReadFile(PreferenceFile("Valid"));
+
+    int number = 0;
+    for (const std::string& damaged : test::Mutations(valid, 400)) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        const std::string section = "Mutated" + std::to_string(++number);
+        test::WriteFile(PreferenceFile(section), damaged);
+        CaptureStderr();
+        const OwnedCabinet read(QVAppGetPrefCab(section.c_str(), "cab"));
+        QVAppGetPrefInt(section.c_str(), "int", 0);
+        GetCapturedStderr();
+        if (!read)
+            continue;
+
+        // The plug-in's reading of it, as a tree and back.
+        CAgg tree;
+        QSCab2CAgg(tree, read.get());
+        const OwnedCab again(CAgg2QSCab(tree));
+        EXPECT_TRUE(again);
+
+        // What was read is stored as it was read.
+        const auto stored =
+            quilhost::ParseEntries(quilhost::PrintEntries(quilhost::StoredEntriesOf(*read)));
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(QSCabEqual(quilhost::CabinetOf(*stored).get(), read.get()));
+    }
+}
+
+TEST_F(PreferencesTest, OddButWellFormedValuesReadAsTrees)
+{
+    int number = 0;
+    for (const char* odd :
+         {"{'cab': <{'999999999': <1>, '-1': <2>, '0': <3>}>}", "{'cab': <{'2': <1>, '0': <2>}>}",
+          "{'cab': <{'a\\\\tb': <int64 5>, 'c\\\\': <['a']>, 'b': <[byte 0x61]>}>}",
+          "{'cab': <{'0': <@may nothing>, '1': <@may b''>, '2': <b'\\xff'>, '3': <()>}>}",
+          "{'cab': <{'_': <{'_sSs_': <{'_zzzz': <{'_00': <nan>}>}>}>}>}", "{'cab': <1>}",
+          "{'cab': <@a{sv} {}>}"}) {
+        SCOPED_TRACE(odd);
+        const std::string section = "Odd" + std::to_string(++number);
+        test::WriteFile(PreferenceFile(section), odd);
+        const OwnedCabinet read(QVAppGetPrefCab(section.c_str(), "cab"));
+        CAgg tree;
+        QSCab2CAgg(tree, read.get());
+        const OwnedCab again(CAgg2QSCab(tree));
+        EXPECT_TRUE(again);
+        EXPECT_FALSE(test::ReadFile(PreferenceFile(section)).empty());
     }
 }
 

@@ -105,6 +105,20 @@ TEST_F(ScriptObjectTest, IgnoresWordsInADocumentAndKeepsThemWhole)
     });
 }
 
+TEST_F(ScriptObjectTest, NeverStoresAWordWithALoneSurrogate)
+{
+    PdfBuilder().Open();
+    Script().Expect({
+        {"[spell.addWord('zo\\ud800rk'), spell.addWord('\\udc00'), spell.userWords()]",
+         "[false,false,null]"},
+        {"spell.checkWord('hand\\udc00').sort()", R"(["hand","hard"])"},
+        {"[spell.checkWord('a'.repeat(1e6)), spell.checkWord('\\ud800'.repeat(1e5))]",
+         R"([[""],[""]])"},
+        {"[spell.ignoreAll('\\ud800'), spell.ignoreAll('\\ud800')]", "[true,false]"},
+    });
+    EXPECT_EQ(ReadFile(mUserFolder / "en_US.clam"), "");
+}
+
 TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
 {
     Script().Expect({

@@ -205,6 +205,99 @@ TEST_F(SpellTableTest, CutsATextIntoWords)
     EXPECT_THAT(words(kSpellFilterWords), ElementsAre("café@5"));
 }
 
+/// The bytes in a block of exactly their size, so that reading one byte beyond them is caught.
+class ExactBlock {
+public:
+    explicit ExactBlock(std::string_view bytes) : mBytes(new char[bytes.size()])
+    {
+        std::ranges::copy(bytes, mBytes.get());
+    }
+
+    const char* get() const { return mBytes.get(); }
+
+private:
+    std::unique_ptr<char[]> mBytes;
+};
+
+TEST_F(SpellTableTest, SurvivesTextsThatAreNotWellFormed)
+{
+    using namespace std::string_literals;
+    const std::string million = [] {
+        std::string text = "\xFE\xFF"s;
+        for (int word = 0; word < 250000; ++word)
+            text += "\0h\0o\0u\0s\0e\0 \0z\0r\0k\0 "s.substr(0, word % 2 ? 10 : 8);
+        return text + "\0\0"s;
+    }();
+    const std::string texts[] = {
+        // An odd count of bytes behind the mark: the last one makes a unit with the first zero.
+        "\xFE\xFF\0h\0a\0n\0d\0 \0z\0o\0r\0kx\0\0\0"s,
+        "\xFE\xFF\0h\0a\0n\0d\0\0\0"s,
+        "\xFE\xFF\xD8\0\0a\0n\0d\0 \0z\0o\0r\0k\0\0"s, // a lone high surrogate
+        "\xFE\xFF\0h\0a\xDC\0\0n\0d\0\0"s,             // a lone low surrogate inside
+        "\xFE\xFF\0z\0o\0r\0k\xD8\x34\0\0"s,           // a high surrogate at the end
+        "\xFE\xFF\xDC\0\xD8\0\0\0"s,                   // two, in the wrong order
+        "\xFE\xFF\0\0"s,
+        "\xFE\xFF\0\0\0"s,
+        "\xFE\0"s,
+        "h\x7F\x9F\xAD\xFF\x80nd zork\0"s, // bytes that PDFDocEncoding leaves out
+        std::string(1000000, 'a') + '\0',
+        std::string(500000, 'a') + std::string(500000, ' ') + "zork" + '\0',
+        million,
+    };
+    for (const std::string& bytes : texts) {
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 24)));
+        const ExactBlock text(bytes);
+        // Each misspelled word lies after the one before and inside the text.
+        uint32_t previous = 0;
+        int found = 0;
+        for (uint32_t start = 0, end = 0;
+             !SpellCheckText(nullptr, text.get(), &start, &end, nullptr, 0) && found < 200000;
+             start = end, ++found) {
+            EXPECT_LT(start, end);
+            EXPECT_GE(start, previous);
+            EXPECT_LE(end, bytes.size());
+            previous = end;
+        }
+        EXPECT_LT(found, 200000);
+
+        List list;
+        SpellCheckWord(nullptr, text.get(), nullptr, 0, &list.items, &list.count);
+        for (const std::string& suggestion : list.Read())
+            EXPECT_FALSE(suggestion.empty());
+        int32_t counts[] = {0};
+        const char* names[] = {kEnglish};
+        SpellCountKnownWords(text.get(), 1, names, counts);
+        EXPECT_GE(counts[0], 0);
+    }
+}
+
+TEST_F(SpellTableTest, SurvivesUnitsThatAreNotWellFormed)
+{
+    QVDoc doc = PdfBuilder().Open();
+    const std::u16string texts[] = {
+        u"hand \xD800 zork",
+        u"\xDC00hand",
+        u"han\xD800",
+        u"\xDFFF\xD800",
+        std::u16string(1000000, u'a'),
+        std::u16string(100000, u'\xD83D'),
+    };
+    for (const std::u16string& units : texts) {
+        SCOPED_TRACE(testing::PrintToString(units.substr(0, 8)));
+        const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
+        int32_t start = 0;
+        int32_t end = 0;
+        int found = 0;
+        while (QSText word = SpellGetNextWord(text.get(), &start, &end, 0)) {
+            EXPECT_LT(start, end);
+            EXPECT_LE(size_t(end), units.size());
+            QSTextDestroy(word);
+            ASSERT_LT(++found, 10);
+        }
+        EXPECT_THAT(Hyphenated(doc, text.get()), IsEmpty());
+    }
+}
+
 TEST_F(SpellTableTest, RegistersDomains)
 {
     SpellCheckParam domain{};
@@ -354,6 +447,46 @@ TEST_F(SpellTableDialogTest, AnswersTheCorrectedBuffer)
             dialog.DoubleClickRow("alst", 0);
         }));
     EXPECT_EQ(quilhost::Utf8FromPDText(quilhost::PDTextAt(corrected.get())), "radio maison");
+    EXPECT_EQ(result, kSpellDialogDone);
+}
+
+TEST_F(SpellTableDialogTest, KeepsWhatIsNotWellFormedAroundACorrection)
+{
+    using namespace std::string_literals;
+    // "maisn", a lone high surrogate, "radio" and a lone low one, with spaces between.
+    const std::string text = "\xFE\xFF\0m\0a\0i\0s\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
+    HostBlock<char> corrected;
+    int16_t result = kSpellDialogFailed;
+    EXPECT_TRUE(DriveDialog(
+        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
+        [](DialogDriver& dialog) {
+            dialog.Click("star");
+            dialog.DoubleClickRow("alst", 0);
+        }));
+    ASSERT_TRUE(corrected);
+    const std::string expected =
+        "\xFE\xFF\0m\0a\0i\0s\0o\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
+    EXPECT_EQ(std::string(corrected.get(), expected.size()), expected);
+}
+
+TEST_F(SpellTableDialogTest, CorrectsTheLastWordOfAMillionCharacters)
+{
+    std::string text;
+    while (text.size() < 1000000)
+        text += "radio ";
+    text += "maisn";
+    HostBlock<char> corrected;
+    int16_t result = kSpellDialogFailed;
+    EXPECT_TRUE(DriveDialog(
+        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
+        [](DialogDriver& dialog) {
+            dialog.Click("star");
+            dialog.DoubleClickRow("alst", 0);
+        }));
+    ASSERT_TRUE(corrected);
+    const std::string utf8 = quilhost::Utf8FromPDText(quilhost::PDTextAt(corrected.get()));
+    EXPECT_EQ(utf8.size(), text.size() + 1);
+    EXPECT_EQ(utf8.substr(utf8.size() - 10), "dio maison");
     EXPECT_EQ(result, kSpellDialogDone);
 }
 

@@ -1,11 +1,14 @@
 #include "spelling/spell_domain.h"
 
+#include "host/core/environment.h"
+#include "host/core/plug_ins.h"
 #include "host/documents/views.h"
 #include "host/text/texts.h"
 #include "hostapi/boundary.h"
 #include "spelling/conversions.h"
 #include "spelling/spelling_fixture.h"
 #include "support/documents.h"
+#include "support/mutations.h"
 
 #include <list>
 #include <map>
@@ -295,6 +298,51 @@ TEST_F(SpellDomainTest, NamesItsDomainsWithoutReadingPastAFullName)
                 ElementsAre(kEverything, full, "Bücher"));
     EXPECT_TRUE(mRegistry->addNamesToList(List()));
     EXPECT_THAT(TakeRows(), ElementsAre(std::string("*") + kEverything, full, "-Bücher"));
+}
+
+/// The linked plug-in with the real comments and form fields of Domains.so.
+class RealDomainsTest : public PlugInTest {
+protected:
+    void SetUp() override
+    {
+        LoadLinkedPlugIn();
+        quilhost::LoadPlugIn(quilhost::PlugInFolder() / "Domains.so");
+        ASSERT_TRUE(mHost.Start());
+    }
+};
+
+TEST_F(RealDomainsTest, WalksAndCorrectsADamagedDocumentToItsEnd)
+{
+    PdfBuilder builder(2);
+    builder.AddComment(0, "teh hous", "/Subtype /FreeText");
+    builder.AddComment(1, "odd", "/Contents <FEFF00740065 0068 D800 0068 00>");
+    builder.AddField(0, "teh");
+    builder.AddWidget(1, builder.AddDictionary("/FT /Tx /V (zork) /Ff 4096"), "/T (kid)");
+    const std::string valid = ReadFile(builder.Write("valid.pdf"));
+
+    ISpellDomain* const walk = SpellDomainGet();
+    const std::filesystem::path file = HomeFolder() / "damaged.pdf";
+    int walked = 0;
+    for (const std::string& bytes : Mutations(valid, 150, Damage::kInPlace)) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        WriteFile(file, bytes);
+        QVDoc doc = nullptr;
+        try {
+            doc = quilhost::OpenView(file);
+        } catch (const std::exception&) {
+            continue;
+        }
+        walk->reset();
+        CEStr text(EStrEncoding::kPDFDoc);
+        for (int items = 0; walk->getNextBufferFromDomain(kEverything, text); ++items) {
+            ASSERT_LT(items, 10);
+            EXPECT_TRUE(walk->change(kEverything, text, Text("the"), 0, 1));
+            EXPECT_TRUE(walk->commitSpellChanges(kEverything, text));
+        }
+        ++walked;
+        quilhost::CloseView(doc);
+    }
+    EXPECT_GT(walked, 0);
 }
 
 } // namespace

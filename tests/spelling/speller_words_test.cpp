@@ -1,4 +1,5 @@
 #include "spelling/spelling_fixture.h"
+#include "support/mutations.h"
 
 #include <quil/preferences.h>
 
@@ -106,6 +107,28 @@ TEST_F(SpellerWordsTest, ImportsAnOldDictionaryOnlyWhenAsked)
     EXPECT_EQ(QVAppGetPrefInt("Spelling", "Q5Converted", 0), 1);
     EXPECT_EQ(DictionaryNames(), dictionaries);
     EXPECT_FALSE(exists(HomeFolder() / ".zeltrix/Temporary/Q5-eng.clam"));
+}
+
+TEST_F(SpellerWordsTest, ImportsOnlyWellFormedWordsFromADamagedOldDictionary)
+{
+    const std::filesystem::path old =
+        HomeFolder() / ".zeltrix/Documents/Quillary/Dictionaries/USER.UDC";
+    WriteClam(old, "en_US", "+zork\n+na\xC3\xAFve\n-teh\n");
+    const std::string valid = ReadFile(old);
+    const Strings dictionaries = DictionaryNames();
+    for (const std::string& bytes : Mutations(valid, 50)) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        WriteFile(old, bytes);
+        TheSpeller().Q5Convert();
+        EXPECT_EQ(DictionaryNames(), dictionaries);
+        EXPECT_FALSE(exists(HomeFolder() / ".zeltrix/Temporary/Q5-eng.clam"));
+    }
+    const Strings imported = UserWords(kAddedWords, kNeutralName);
+    EXPECT_THAT(imported, testing::Contains("zork"));
+    for (const std::string& word : imported)
+        EXPECT_TRUE(!word.empty() && word.find_first_of("\r\n") == word.npos &&
+                    word.find("\xEF\xBF\xBD") == word.npos)
+            << word;
 }
 
 } // namespace

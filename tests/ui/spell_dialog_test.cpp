@@ -436,6 +436,22 @@ TEST_F(SpellDialogTest, ComesBackWhereItWasMovedTo)
     });
 }
 
+TEST_F(SpellDialogTest, ComesBackOnTheScreenFromAPlaceOffIt)
+{
+    const std::pair<int32_t, int32_t> places[] = {
+        {-2000000000, 100000}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 40}, {30, -5000}};
+    for (const auto& [left, top] : places) {
+        SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+        QVAppSetPrefInt("Spelling", "SpellDialogLeft", left);
+        QVAppSetPrefInt("Spelling", "SpellDialogTop", top);
+        CheckBuffer("text", [](DialogDriver&) {
+            const QSRect bounds = quilhost::Dialog::Running()->Bounds();
+            EXPECT_THAT(bounds.left, testing::AllOf(testing::Ge(0), testing::Lt(1024)));
+            EXPECT_THAT(bounds.top, testing::AllOf(testing::Ge(0), testing::Lt(768)));
+        });
+    }
+}
+
 TEST_F(SpellDialogTest, IsWorkedWithRealKeyStrokes)
 {
     const MemoryDomain domain({{"I recieve zork mail"}, {"zork wrod and wrnog"}});

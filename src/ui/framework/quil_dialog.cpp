@@ -1,5 +1,6 @@
 #include "ui/framework/quil_dialog.h"
 
+#include "platform/windows.h"
 #include "ui/framework/forwarding_items.h"
 
 #include <quil/application.h>
@@ -126,11 +127,16 @@ void CQuilZDMDialog::MakeWindow()
 void CQuilZDMDialog::PlaceWindow()
 {
     const QSRect stored = GetPrefBounds();
-    const bool centred = !stored.left && !stored.top && !stored.right && !stored.bottom;
+    const bool sized = stored.right > stored.left && stored.bottom > stored.top;
+    // A place on a screen that has since gone, or from a damaged file, would hide a modal dialog.
+    const QSRect extent = sized ? stored : GetDialog().GetBoundsRect();
+    const bool seen = mdIsOnScreen(stored.left, stored.top, int64_t(extent.right) - extent.left,
+                                   int64_t(extent.bottom) - extent.top);
+    const bool centred = (!stored.left && !stored.top && !stored.right && !stored.bottom) || !seen;
     if (centred) {
         if (mWindow)
             QVWindowCenter(mWindow.get());
-    } else if (stored.right > stored.left && stored.bottom > stored.top) {
+    } else if (sized) {
         GetDialog().SetBoundsRect(stored);
     } else {
         ZDMDialogMove(GetDialog(), stored.left, stored.top);

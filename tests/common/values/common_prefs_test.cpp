@@ -3,6 +3,8 @@
 #include "agg_fixture.h"
 #include "common/values/cabinet.h"
 #include "host/core/ledger.h"
+#include "host/values/preferences.h"
+#include "support/files.h"
 #include "support/other_process.h"
 
 #include <quil/preferences.h>
@@ -87,6 +89,33 @@ TEST_F(CommonPrefsTest, AFailedLoadNeverLetsTheDefaultsBeStored)
         prefs.Set(kPIPrefSpellUnderline, &kOff);
     }
     quilhost::FailAllocation(0);
+}
+
+TEST_F(CommonPrefsTest, ReadsAnyStoredGroupAsAFlagAndAColor)
+{
+    const std::pair<const char*, PDColorValueRec> cases[] = {
+        {"'SpellColor': <{'0': <'rgb'>, '1': <1e300>, '2': <nan>, '3': <-inf>, '4': <5.0>}>",
+         {kPDColorRGB, {INT32_MAX, 0, INT32_MIN}}},
+        {"'SpellColor': <{'0': <int32 -1>, '1': <'x'>}>", {kPDColorNone, {}}},
+        {"'SpellColor': <{'7': <1.0>, '99999999999': <1.0>}>", {kPDColorGray, {}}},
+        {"'SpellColor': <'RGB'>, 'SpellUnderline': <'yes'>", {kPDColorGray, {}}},
+        {"'SpellColor': <@a{sv} {}>, 'SpellUnderline': <{'0': <2.5>}>", {kPDColorGray, {}}},
+    };
+    for (const auto& [group, color] : cases) {
+        SCOPED_TRACE(group);
+        WriteFile(quilhost::PreferenceFile(kName),
+                  std::string("{'PICommonPrefs': <{'Spelling': <{") + group + "}>}>}");
+        // A process of its own, which reads the file afresh.
+        InAnotherProcess([&] {
+            CCommonPrefs prefs;
+            QSBool underline = 2;
+            PDColorValueRec read{};
+            EXPECT_TRUE(prefs.Get(kPIPrefSpellUnderline, &underline));
+            EXPECT_TRUE(prefs.Get(kPIPrefSpellColor, &read));
+            EXPECT_TRUE(underline == 0 || underline == 1);
+            EXPECT_EQ(CAgg(read), CAgg(color));
+        });
+    }
 }
 
 } // namespace

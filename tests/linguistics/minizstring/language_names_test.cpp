@@ -1,9 +1,11 @@
 #include "linguistics/minizstring/dictionary.h"
 #include "linguistics/minizstring/display_locale.h"
 #include "support/files.h"
+#include "support/mutations.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 using corvix::displaylocale::DisplayLocale;
@@ -95,6 +97,17 @@ TEST(LanguageNameFileTest, ReadsEntriesUpToTheFirstFault)
             EXPECT_EQ(Parse(Utf16(text, bigEndian)), std::pair(error, value));
             EXPECT_EQ(Parse(Utf16(u"\uFEFF" + text, bigEndian) + 'x'), std::pair(error, value));
         }
+    }
+}
+
+TEST(LanguageNameFileTest, ADamagedFileFailsWithOneOfItsMessages)
+{
+    const std::set<std::string> known = {"", "Unsupported encoding", "Syntax error",
+                                         "Double-quotation mark expected", "Missing equal sign"};
+    const std::u16string text = u"\"b=\u0161\"\r\n\"a=x=\"y\"\n\"c=\U0001D537\"\r";
+    for (const bool bigEndian : {false, true}) {
+        for (const std::string& bytes : Mutations(Utf16(u"\uFEFF" + text, bigEndian), 2000))
+            EXPECT_TRUE(known.contains(Parse(bytes).first)) << testing::PrintToString(bytes);
     }
 }
 

@@ -1,0 +1,60 @@
+#include "support/mutations.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+namespace test {
+namespace {
+
+// Bytes that readers treat specially: ends, quotes, signs, escapes, marks and UTF-8 lead bytes.
+constexpr std::array<char, 16> kTellingBytes = {'\0', '\n', '\r', '"', '=', '+',    '-',    '_',
+                                                '\\', '<',  '>',  '(', ')', '\xFE', '\xFF', '\xC3'};
+
+class Mutator {
+public:
+    Mutator(Damage damage, uint32_t seed) : mKinds(damage == Damage::kAny ? 5 : 1), mRandom(seed) {}
+
+    void Change(std::string& bytes)
+    {
+        if (bytes.empty()) {
+            bytes += Byte();
+            return;
+        }
+        const size_t at = Below(bytes.size());
+        const size_t length = 1 + Below(std::min<size_t>(8, bytes.size() - at));
+        switch (Below(mKinds)) {
+        case 0: bytes[at] = Byte(); break;
+        case 1: bytes.insert(at, 1, Byte()); break;
+        case 2: bytes.erase(at, length); break;
+        case 3: bytes.insert(at, bytes.substr(at, length)); break;
+        default: bytes.resize(at); break;
+        }
+    }
+
+private:
+    // std::mt19937's sequence is fixed by the standard; the distributions' are not.
+    size_t Below(size_t bound) { return bound ? mRandom() % bound : 0; }
+
+    char Byte() { return Below(2) ? kTellingBytes[Below(kTellingBytes.size())] : char(Below(256)); }
+
+    size_t mKinds;
+    std::mt19937 mRandom;
+};
+
+} // namespace
+
+std::vector<std::string> Mutations(std::string_view input, int count, Damage damage, uint32_t seed)
+{
+    Mutator mutator(damage, seed);
+    std::vector<std::string> copies;
+    for (int copy = 0; copy < count; ++copy) {
+        std::string& bytes = copies.emplace_back(input);
+        const int changes = 1 + copy % 4;
+        for (int change = 0; change < changes; ++change)
+            mutator.Change(bytes);
+    }
+    return copies;
+}
+
+} // namespace test

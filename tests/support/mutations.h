@@ -1,0 +1,24 @@
+// Damaged copies of a valid input, for tests that a reader refuses or survives what it cannot
+// trust. The copies depend only on the seed, so that a failure repeats on every run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+enum class Damage {
+    /// A byte replaced by a random or a telling one (0, 0xFF, a quote, a line end ...), a byte
+    /// inserted, a run of bytes removed or doubled, a cut.
+    kAny,
+    /// Only replaced bytes, so that what is found by its offset, such as a PDF object, stays there.
+    kInPlace,
+};
+
+/// `count` copies of `input`, each with one to four small changes.
+std::vector<std::string> Mutations(std::string_view input, int count, Damage damage = Damage::kAny,
+                                   uint32_t seed = 1);
+
+} // namespace test
