@@ -7,8 +7,9 @@
  * The table is there as soon as plug-ins have exported theirs, also before they are initialised.
  *
  * Strings. Each is a PDF text string: PDFDocEncoding ended by a zero byte, or UTF-16BE behind FE FF
- * and ended by two. Positions count UTF-16 units, and a range leaves its end out. A word is never
- * correct, corrected or added when it is longer than 48 units.
+ * and ended by a whole zero unit (two zero bytes at an even offset). Positions count UTF-16 units,
+ * and a range leaves its end out. A word is never correct, corrected or added when it is longer
+ * than 48 units.
  *
  * Dictionary lists. `names` and `nameCount` choose the dictionaries for one call, each by its name
  * or by a language code such as "fr_FR". Unknown ones are passed over. When none is left, `doc`'s
