@@ -350,6 +350,17 @@ TEST_F(SpellPrefsTest, WithEveryRowUncheckedSaveKeepsTheCurrentLanguageAlone)
     }));
 }
 
+TEST_F(SpellPrefsTest, ALanguageStoredTwiceKeepsItsFirstPlace)
+{
+    const std::vector<int32_t> germanFirst{LanguageOf(kGerman), LanguageOf(kEnglish)};
+    StoreOrder({germanFirst[0], germanFirst[1], germanFirst[0]});
+    EXPECT_TRUE(OpenPreferences([](PreferencesWindow& window, DialogDriver& page) {
+        EXPECT_THAT(page.Rows("main"), ElementsAre(Checked(kGerman), Checked(kEnglish)));
+        PressOK(window);
+    }));
+    EXPECT_EQ(StoredOrder(), germanFirst);
+}
+
 TEST_F(SpellPrefsTest, WithoutDictionariesThePageIsEmptyAndStoresNoOrder)
 {
     std::filesystem::remove_all(mInstalled);
