@@ -83,9 +83,17 @@ const Holdings& Growth()
     return *growth;
 }
 
+double HeapGrowth()
+{
+    // The address sanitizer's allocator is one that the C library cannot see.
+    if (Held().heapBytes == 0)
+        throw std::runtime_error("the C library reports no heap");
+    return Growth().heapBytes;
+}
+
 const Target kHeap(
     "bytes of the heap in use after 1,000,000 checks, beyond those after 10,000", 0,
-    [](const Times&) { return Growth().heapBytes; }, kWhole);
+    [](const Times&) { return HeapGrowth(); }, kWhole);
 const Target kHost(
     "host blocks, texts and other items held after 1,000,000 checks, beyond those "
     "after 10,000",
