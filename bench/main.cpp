@@ -1,5 +1,7 @@
 // Runs the benchmarks on the plug-in, in the stand-in host with a home folder and a display of its
 // own, and judges the targets. It takes Google Benchmark's options.
+#include "dictionary_folder.h"
+#include "dictionary_loading.h"
 #include "targets.h"
 
 #include "host/core/environment.h"
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     setenv("HOME", test::HomeFolder().c_str(), 1);
     const OnExit removeHome([] { std::filesystem::remove_all(test::HomeFolder()); });
     const test::VirtualDisplay display;
+    bench::DictionaryFolder dictionaries(test::HomeFolder() / "dictionaries");
 
     quilhost::Host host;
     quilhost::LoadPlugIn(quilhost::PlugInFolder() / "Spelling.so", {.main = PIMain});
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
         std::fputs("a plug-in did not start\n", stderr);
         return EXIT_FAILURE;
     }
+    bench::ObserveDictionaryLoading(dictionaries);
 
     TimeKeeper keeper;
     benchmark::RunSpecifiedBenchmarks(&keeper);

@@ -1,6 +1,7 @@
 // What the way from the speller, or from a client of the "Spell" table, to the spelling library
 // adds to the checking of a word.
 #include "prose.h"
+#include "spell_table.h"
 #include "targets.h"
 
 #include "spelling/scanner.h"
@@ -56,14 +57,9 @@ BENCHMARK(CheckWithSpeller)->Unit(benchmark::kMicrosecond);
 
 constexpr const char* kEnglishOnly[] = {"en_US"};
 
-HFT Spell()
-{
-    return FindHostTable(AtomFromString(SpellTableName), SpellTableVersion);
-}
-
 void CheckWithSpellCheckWord(benchmark::State& state)
 {
-    const SpellCheckWordProc check = QUIL_CALL(Spell(), SpellCheckWord);
+    const SpellCheckWordProc check = QUIL_CALL(SpellTable(), SpellCheckWord);
     // The table calls every word correct when it has no dictionary.
     if (CallForeign(check, nullptr, "mispelt", kEnglishOnly, 1, nullptr, nullptr))
         return state.SkipWithError("a misspelled word was accepted");
@@ -79,7 +75,8 @@ BENCHMARK(CheckWithSpellCheckWord)->Unit(benchmark::kMicrosecond);
 
 void CheckWithSpellCheckText(benchmark::State& state)
 {
-    const auto isCorrect = [check = QUIL_CALL(Spell(), SpellCheckText)](const std::string& text) {
+    const auto isCorrect = [check =
+                                QUIL_CALL(SpellTable(), SpellCheckText)](const std::string& text) {
         uint32_t start = 0;
         uint32_t end = 0;
         return CallForeign(check, nullptr, text.c_str(), &start, &end, kEnglishOnly, 1);

@@ -19,8 +19,8 @@ bool Judge(const Target& target, const Times& times)
     try {
         const double figure = target.measure(times);
         const bool met = figure <= target.limit;
-        std::printf("%-6s %8.2f  (at most %g)  %s\n", met ? "met" : "MISSED", figure, target.limit,
-                    target.description.c_str());
+        std::printf("%-6s %8.*f  (at most %g)  %s\n", met ? "met" : "MISSED", target.decimals,
+                    figure, target.limit, target.description.c_str());
         return met;
     } catch (const std::exception& error) {
         std::printf("NOT MEASURED  %s: %s\n", target.description.c_str(), error.what());
@@ -30,8 +30,12 @@ bool Judge(const Target& target, const Times& times)
 
 } // namespace
 
-Target::Target(std::string description, double limit, std::function<double(const Times&)> measure)
-    : description(std::move(description)), limit(limit), measure(std::move(measure))
+Target::Target(std::string description, double limit, std::function<double(const Times&)> measure,
+               int decimals)
+    : description(std::move(description)),
+      limit(limit),
+      measure(std::move(measure)),
+      decimals(decimals)
 {
     Targets().push_back(this);
 }

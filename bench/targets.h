@@ -12,16 +12,21 @@ namespace bench {
 /// repetitions, since other work on the machine can only add to it.
 using Times = std::map<std::string, double>;
 
+/// The number of decimals for a figure that counts.
+inline constexpr int kWhole = 0;
+
 /// Registers itself, so it must last as long as the program.
 struct Target {
     /// `measure` runs after the benchmarks; it may use their times or take a figure of its own.
-    Target(std::string description, double limit, std::function<double(const Times&)> measure);
+    Target(std::string description, double limit, std::function<double(const Times&)> measure,
+           int decimals = 2);
     /// The time of one benchmark over that of another.
     Target(std::string description, double limit, std::string numerator, std::string denominator);
 
     const std::string description;
     const double limit;
     const std::function<double(const Times&)> measure;
+    const int decimals;
 };
 
 /// Prints each figure beside its limit, and answers whether all were measured and met.

@@ -1,6 +1,7 @@
 #include "spelling/characters.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace {
@@ -28,6 +29,15 @@ constexpr UnitRange kCheckedScripts[] = {
     {0x1F00, 0x1FFF}, // Greek, extended
 };
 
+/// A bit for each UTF-16 unit, set for those of `kNotWordSelect`. The scanner asks about every
+/// character several times, and a search of the table would cost more than the check of the word.
+constexpr auto kMarks = [] {
+    std::array<uint64_t, 0x10000 / 64> bits{};
+    for (const char16_t* mark = kNotWordSelect; *mark != 0; ++mark)
+        bits[*mark / 64] |= uint64_t{1} << (*mark % 64);
+    return bits;
+}();
+
 /// The ranges must ascend.
 bool IsIn(std::span<const UnitRange> ranges, char16_t c)
 {
@@ -39,7 +49,7 @@ bool IsIn(std::span<const UnitRange> ranges, char16_t c)
 
 bool IsWordBreak(char16_t c)
 {
-    return IterateTable(c, kNotWordSelect);
+    return ((kMarks[c / 64] >> (c % 64)) & 1) != 0;
 }
 
 bool IsWordCharacter(char16_t c)

@@ -1,5 +1,6 @@
 #include "spelling/scanner.h"
 
+#include "spelling/characters.h"
 #include "spelling/spelling_fixture.h"
 
 namespace test {
@@ -32,6 +33,14 @@ TEST_F(ScannerTest, CutsATextIntoWords)
     };
     for (const auto& [text, words] : cases)
         EXPECT_EQ(Scan(Scanner(Text(text), 0, 0), false), words) << text;
+}
+
+TEST(CharactersTest, KnowTheMarksOfTheirTable)
+{
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const auto c = char16_t(unit);
+        ASSERT_EQ(IsWordBreak(c), IterateTable(c, kNotWordSelect)) << int(unit);
+    }
 }
 
 TEST_F(ScannerTest, FiltersWhatIsNotWorthChecking)
