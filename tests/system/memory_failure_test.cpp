@@ -50,7 +50,7 @@ using testing::ElementsAre;
 using testing::IsSubsetOf;
 
 /// Failing allocations spread over a life; the first few and the last one are among them.
-constexpr size_t kFailurePoints = 96;
+constexpr size_t kFailurePoints = 128;
 /// A life that takes longer than this has hung.
 constexpr unsigned kPatienceSeconds = 120;
 
@@ -187,7 +187,8 @@ bool AddInEditDialog(const std::string& word)
 }
 
 /// Lives one life in this process, with the n-th allocation failing (none for 0), and answers the
-/// name of the step in which it failed. Failures of the test are recorded as usual.
+/// name of the step in which it failed, and whether that gave up. Failures of the test are recorded
+/// as usual.
 std::string LiveALife(size_t failing)
 {
     quilhost::AnswerAlertsWith([](const quilhost::Alert&) { return 1; });
@@ -271,7 +272,7 @@ std::string LiveALife(size_t failing)
         }
         const bool failedHere = pending && !quilhost::AllocationFailurePending();
         if (failedHere)
-            failedIn = step.name;
+            failedIn = step.name + std::string(worked ? "" : ", which gave up");
         EXPECT_EQ(quilhost::Outstanding(quilhost::Resource::kFrame), 0) << "after " << step.name;
 
         // The step that met the failure may have given up; then the next try must work.
