@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "host/script/scripts.h"
 #include "host/text/pd_text.h"
+#include "host/window/preferences_window.h"
 #include "hostapi/call.h"
 #include "support/dialog_driver.h"
 #include "support/documents.h"
@@ -186,6 +187,54 @@ bool AddInEditDialog(const std::string& word)
     return shown && listed;
 }
 
+/// Opens the Preferences window from the menu, and has the user put French first on the "Spelling"
+/// page and press OK, or else Cancel. Answers whether the page was shown and the user got through.
+bool PutFrenchFirst(bool save)
+{
+    struct Watch {
+        bool save;
+        bool shown = false;
+        bool done = false;
+
+        static gboolean Poll(gpointer data)
+        {
+            Watch& watch = *static_cast<Watch*>(data);
+            quilhost::PreferencesWindow* window = quilhost::PreferencesWindow::Running();
+            if (!window || !window->ShownPage())
+                return G_SOURCE_CONTINUE;
+            watch.shown = true;
+            try {
+                DialogDriver page(*window->ShownPage());
+                const std::vector<std::string> rows = page.Rows("main");
+                const auto french = std::ranges::find_if(
+                    rows, [](const std::string& row) { return row.ends_with("French (France)"); });
+                if (french != rows.end()) {
+                    page.PickRow("main", int(french - rows.begin()));
+                    if (page.IsEnabled("sbut"))
+                        page.Click("sbut");
+                    while (page.IsEnabled("ubut"))
+                        page.Click("ubut");
+                    watch.done = page.Rows("main").front() == "<X> French (France)";
+                }
+                if (watch.save)
+                    window->PressOK();
+            } catch (const std::exception&) {
+                watch.done = false;
+            }
+            if (window->IsOpen())
+                window->PressCancel();
+            return G_SOURCE_REMOVE;
+        }
+    } watch{save};
+
+    const quilhost::GtkOwned<GSource, g_source_unref> source(g_timeout_source_new(5));
+    const quilhost::GtkOwned<GSource, g_source_destroy> attached(source.get());
+    g_source_set_callback(source.get(), Watch::Poll, &watch, nullptr);
+    g_source_attach(source.get(), nullptr);
+    const bool chosen = quilhost::ChooseMenuItem("Preferences");
+    return chosen && watch.shown && watch.done;
+}
+
 /// Lives one life in this process, with the n-th allocation failing (none for 0), and answers the
 /// name of the step in which it failed, and whether that gave up. Failures of the test are recorded
 /// as usual.
@@ -255,6 +304,16 @@ std::string LiveALife(size_t failing)
          }},
         {"correcting the document", [&] { return CorrectDocument(document); }},
         {"editing the dictionary", [] { return AddInEditDialog("flumph") && IsCorrect("flumph"); }},
+        {"cancelling the preferences",
+         [&] {
+             return PutFrenchFirst(false) &&
+                    RunScript(nullptr, "spell.languageOrder") == "[\"en_US\"]\n";
+         }},
+        {"saving the preferences",
+         [&] {
+             return PutFrenchFirst(true) &&
+                    RunScript(nullptr, "spell.languageOrder") == "[\"fr_FR\",\"en_US\"]\n";
+         }},
         {"saving the document",
          [&] {
              quilhost::SaveDocument(document->document, kDocument);
