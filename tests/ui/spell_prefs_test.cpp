@@ -437,6 +437,30 @@ TEST_F(SpellPrefsTest, APageThatRunsOutOfMemoryKeepsTheFailureToItself)
     }));
 }
 
+TEST_F(SpellPrefsTest, ASaveThatRunsOutOfMemoryKeepsTheOldOrderAndLanguageOrStoresBoth)
+{
+    const std::vector<int32_t> englishOnly{LanguageOf(kEnglish)};
+    const std::vector<int32_t> germanFirst{LanguageOf(kGerman), LanguageOf(kEnglish)};
+    bool failed = true;
+    for (size_t allocation = 1; failed; ++allocation) {
+        StoreOrder(englishOnly);
+        ASSERT_TRUE(SpellerGet()->SetLanguageID(LanguageOf(kEnglish)));
+        EXPECT_TRUE(OpenPreferences([&](PreferencesWindow& window, DialogDriver& page) {
+            page.PickRow("main", 1);
+            page.Click("sbut");
+            page.Click("ubut");
+            quilhost::FailAllocation(allocation);
+            window.PressOK();
+            failed = !quilhost::AllocationFailurePending();
+            quilhost::FailAllocation(0);
+        }));
+        // The language that checks first is the first of the stored order.
+        const std::vector<int32_t> stored = StoredOrder();
+        EXPECT_THAT(stored, testing::AnyOf(englishOnly, germanFirst)) << allocation;
+        EXPECT_EQ(SpellerGet()->GetLanguageID(), stored.at(0)) << allocation;
+    }
+}
+
 TEST_F(SpellPrefsTest, ThePageCanBeTakenDownTwiceAndAfterTheSuitesHaveGone)
 {
     quilhost::RequireDisplay();

@@ -97,22 +97,30 @@ void CZDMSpellPrefs::SaveDictionaryOrder()
 
     CAgg order;
     CAgg::Vector& languages = order.toVector();
-    bool defaultTried = false;
     for (int32_t index = 0; index < RowCount(); ++index) {
         const CDictionaryEntry* row = CDictionaryEntry::Of(ZDMListIndexEntry(Rows(), index));
-        if (!row || !row->IsChecked())
-            continue;
-        const uint16_t language = row->GetLanguage();
-        languages.emplace_back(int32_t{language});
-        if (defaultTried || !mSpeller->SetLanguageID(language))
-            continue;
-        defaultTried = true;
-        if (CQSText name;
-            mSpeller->GetDictionaryName(language, name, kAnyDictionary) && !name.isEmpty())
-            QVAppSetPrefText(kPreferenceSection, kNameKey, name.release());
-        QVAppSetPrefInt(kPreferenceSection, kDefaultKey, language);
+        if (row && row->IsChecked())
+            languages.emplace_back(int32_t{row->GetLanguage()});
     }
-
-    if (QSCab cabinet = CAgg2QSCab(order))
-        QVAppSetPrefCab(kPreferenceSection, kOrderKey, cabinet);
+    // A save that fails must change nothing that is read: what can run out of memory is made
+    // before the speller's language changes, and a raise after that puts the old one back.
+    OwnedCab cabinet(CAgg2QSCab(order));
+    const uint16_t previous = mSpeller->GetLanguageID();
+    try {
+        for (CAgg& element : languages) {
+            const auto language = static_cast<uint16_t>(element.toQSInt32());
+            CQSText name;
+            if (!mSpeller->SetLanguageID(language))
+                continue;
+            if (mSpeller->GetDictionaryName(language, name, kAnyDictionary) && !name.isEmpty())
+                QVAppSetPrefText(kPreferenceSection, kNameKey, name.release());
+            QVAppSetPrefInt(kPreferenceSection, kDefaultKey, language);
+            break;
+        }
+        if (cabinet)
+            QVAppSetPrefCab(kPreferenceSection, kOrderKey, cabinet.release());
+    } catch (...) {
+        mSpeller->SetLanguageID(previous);
+        throw;
+    }
 }
