@@ -46,11 +46,9 @@ namespace {
 
 using namespace test;
 using testing::AnyOf;
-using testing::Contains;
-using testing::ElementsAre;
 using testing::IsSubsetOf;
 
-/// Failing allocations spread over a life; the first few and the last one are among them.
+/// Failing allocations spread evenly over a life, from its first allocation to its last.
 constexpr size_t kFailurePoints = 128;
 /// A life that takes longer than this has hung.
 constexpr unsigned kPatienceSeconds = 120;
