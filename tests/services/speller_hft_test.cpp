@@ -433,19 +433,27 @@ TEST_F(SpellTableTest, RaisesAndLeavesNothingWhenMemoryRunsOut)
 /// The dialog, too, works before the plug-in is initialised.
 class SpellTableDialogTest : public EarlyServicesTest {
 protected:
+    /// Checks `text` in French in the dialog, takes the first suggestion for the first misspelled
+    /// word, and answers the corrected buffer.
+    static HostBlock<char> TakeFirstSuggestion(const char* text, int16_t& result)
+    {
+        HostBlock<char> corrected;
+        EXPECT_TRUE(DriveDialog(
+            [&] { corrected.reset(SpellCheck(nullptr, text, &result, 0, &kFrench, 1)); },
+            [](DialogDriver& dialog) {
+                dialog.Click("star");
+                dialog.DoubleClickRow("alst", 0);
+            }));
+        return corrected;
+    }
+
     VirtualDisplay mDisplay;
 };
 
 TEST_F(SpellTableDialogTest, AnswersTheCorrectedBuffer)
 {
-    HostBlock<char> corrected;
     int16_t result = kSpellDialogFailed;
-    EXPECT_TRUE(DriveDialog(
-        [&] { corrected.reset(SpellCheck(nullptr, "radio maisn", &result, 0, &kFrench, 1)); },
-        [](DialogDriver& dialog) {
-            dialog.Click("star");
-            dialog.DoubleClickRow("alst", 0);
-        }));
+    const HostBlock<char> corrected = TakeFirstSuggestion("radio maisn", result);
     EXPECT_EQ(quilhost::Utf8FromPDText(quilhost::PDTextAt(corrected.get())), "radio maison");
     EXPECT_EQ(result, kSpellDialogDone);
 }
@@ -455,14 +463,8 @@ TEST_F(SpellTableDialogTest, KeepsWhatIsNotWellFormedAroundACorrection)
     using namespace std::string_literals;
     // "maisn", a lone high surrogate, "radio" and a lone low one, with spaces between.
     const std::string text = "\xFE\xFF\0m\0a\0i\0s\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
-    HostBlock<char> corrected;
     int16_t result = kSpellDialogFailed;
-    EXPECT_TRUE(DriveDialog(
-        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
-        [](DialogDriver& dialog) {
-            dialog.Click("star");
-            dialog.DoubleClickRow("alst", 0);
-        }));
+    const HostBlock<char> corrected = TakeFirstSuggestion(text.c_str(), result);
     ASSERT_TRUE(corrected);
     const std::string expected =
         "\xFE\xFF\0m\0a\0i\0s\0o\0n\0 \xD8\0\0 \0r\0a\0d\0i\0o\0 \xDC\0\0\0"s;
@@ -475,14 +477,8 @@ TEST_F(SpellTableDialogTest, CorrectsTheLastWordOfAMillionCharacters)
     while (text.size() < 1000000)
         text += "radio ";
     text += "maisn";
-    HostBlock<char> corrected;
     int16_t result = kSpellDialogFailed;
-    EXPECT_TRUE(DriveDialog(
-        [&] { corrected.reset(SpellCheck(nullptr, text.c_str(), &result, 0, &kFrench, 1)); },
-        [](DialogDriver& dialog) {
-            dialog.Click("star");
-            dialog.DoubleClickRow("alst", 0);
-        }));
+    const HostBlock<char> corrected = TakeFirstSuggestion(text.c_str(), result);
     ASSERT_TRUE(corrected);
     const std::string utf8 = quilhost::Utf8FromPDText(quilhost::PDTextAt(corrected.get()));
     EXPECT_EQ(utf8.size(), text.size() + 1);
