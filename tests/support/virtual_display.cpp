@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace test {
 
 VirtualDisplay::VirtualDisplay()
-    : mServer({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten",
-               "tcp", "-noreset"})
+    : mServer({"Xvfb", "-displayfd", "1", "-screen", "0",
+               std::to_string(kWidth) + 'x' + std::to_string(kHeight) + "x24", "-dpi", "96",
+               "-nolisten", "tcp", "-noreset"})
 {
     // The server picks a free number, and writes it once it is ready.
     const std::string number = mServer.ReadLine();

@@ -9,6 +9,10 @@ namespace test {
 /// so this must outlive every use of a window: make it a member of the fixture.
 class VirtualDisplay {
 public:
+    /// The size of its one screen, in pixels.
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
     /// Throws when the server does not start.
     VirtualDisplay();
     ~VirtualDisplay();

@@ -446,8 +446,10 @@ TEST_F(SpellDialogTest, ComesBackOnTheScreenFromAPlaceOffIt)
         QVAppSetPrefInt("Spelling", "SpellDialogTop", top);
         CheckBuffer("text", [](DialogDriver&) {
             const QSRect bounds = quilhost::Dialog::Running()->Bounds();
-            EXPECT_THAT(bounds.left, testing::AllOf(testing::Ge(0), testing::Lt(1024)));
-            EXPECT_THAT(bounds.top, testing::AllOf(testing::Ge(0), testing::Lt(768)));
+            EXPECT_THAT(bounds.left,
+                        testing::AllOf(testing::Ge(0), testing::Lt(VirtualDisplay::kWidth)));
+            EXPECT_THAT(bounds.top,
+                        testing::AllOf(testing::Ge(0), testing::Lt(VirtualDisplay::kHeight)));
         });
     }
 }
