@@ -84,11 +84,7 @@ TEST_F(ColorWellTest, TellsOfEachChangeAndDrawsItsColour)
         ZDMImageEndDrawing(image.get());
         cairo_surface_t* surface = static_cast<quilhost::Image*>(image.get())->Surface();
         cairo_surface_flush(surface);
-        const auto pixel = [surface](int x, int y) {
-            const auto* row =
-                cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-            return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
-        };
+        const auto pixel = [surface](int x, int y) { return PixelOf(surface, x, y) & 0xffffff; };
         // Row 52 is one that the marked state's pattern leaves free.
         return std::array{pixel(50, 52), pixel(5, 52), pixel(6, 52), pixel(50, 50)};
     };

@@ -20,11 +20,7 @@ TEST_F(FrameItemTest, DrawsTheOutlineOfItsItemAndLeavesTheInsideAlone)
 
     cairo_surface_t* surface = static_cast<quilhost::Image*>(image.get())->Surface();
     cairo_surface_flush(surface);
-    const auto pixel = [surface](int x, int y) {
-        const auto* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
-    };
+    const auto pixel = [surface](int x, int y) { return PixelOf(surface, x, y) & 0xffffff; };
     EXPECT_EQ(pixel(0, 50), 0xff0000u);
     EXPECT_EQ(pixel(50, 0), 0xff0000u);
     EXPECT_NE(pixel(50, 50), 0xff0000u);

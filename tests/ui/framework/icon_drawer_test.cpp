@@ -108,11 +108,7 @@ TEST_F(IconDrawerTest, DrawsTheIconInTheItemsBounds)
     sHandler.procedure(&event);
     cairo_surface_flush(surface.get());
 
-    const auto pixel = [&](int x, int y) {
-        const auto* row = cairo_image_surface_get_data(surface.get()) +
-                          y * cairo_image_surface_get_stride(surface.get());
-        return reinterpret_cast<const uint32_t*>(row)[x];
-    };
+    const auto pixel = [&](int x, int y) { return PixelOf(surface.get(), x, y); };
     EXPECT_EQ(pixel(10, 10), 0u);
     EXPECT_EQ(pixel(bounds.left + 16, bounds.top + 20), 0xffffffffu); // the "i"
     EXPECT_EQ(pixel(bounds.left + 6, bounds.top + 16) >> 24, 0xffu);  // the disc
