@@ -13,6 +13,7 @@
 #include "host/window/preferences_window.h"
 #include "hostapi/call.h"
 #include "support/dialog_driver.h"
+#include "support/dictionaries.h"
 #include "support/documents.h"
 #include "support/files.h"
 #include "support/virtual_display.h"
@@ -415,12 +416,8 @@ class MemoryFailureTest : public testing::Test {
 protected:
     MemoryFailureTest()
     {
-        const auto install = [&](const std::string& language, const std::string& words) {
-            WriteFile(mInstalled / (language + ".aff"), "SET UTF-8\nTRY aeinrstdhuow\n");
-            WriteFile(mInstalled / (language + ".dic"), "9\n" + words);
-        };
-        install("en_US", "a\nbig\nhand\nhard\nhouse\nis\nthe\nword\n");
-        install("fr_FR", "maison\nradio\n");
+        InstallDictionary(mInstalled, "en_US", "a\nbig\nhand\nhard\nhouse\nis\nthe\nword\n");
+        InstallDictionary(mInstalled, "fr_FR", "maison\nradio\n");
         setenv("DICPATH", mInstalled.c_str(), 1);
 
         PdfBuilder pdf;
