@@ -1,11 +1,13 @@
 #include "support/dialog_driver.h"
 
+#include "host/core/menus.h"
 #include "host/dialogs/controls.h"
 #include "host/dialogs/dialog.h"
 #include "host/dialogs/geometry.h"
 #include "host/dialogs/list_box.h"
 #include "host/dialogs/popup.h"
 #include "host/text/encodings.h"
+#include "host/window/preferences_window.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,24 @@ struct DialogWatch {
         });
         EXPECT_TRUE(dialog->HasEnded()) << "the dialog does not close";
         dialog->End(kZDMNoItem);
+        return G_SOURCE_REMOVE;
+    }
+};
+
+struct PreferencesWatch {
+    const std::function<void(PreferencesWindow&)>& use;
+    bool shown = false;
+
+    static gboolean Poll(gpointer data)
+    {
+        PreferencesWatch& watch = *static_cast<PreferencesWatch*>(data);
+        PreferencesWindow* window = PreferencesWindow::Running();
+        if (!window || !window->ShownPage())
+            return G_SOURCE_CONTINUE;
+        watch.shown = true;
+        EXPECT_NO_THROW(watch.use(*window));
+        if (window->IsOpen())
+            window->PressCancel();
         return G_SOURCE_REMOVE;
     }
 };
@@ -307,6 +327,17 @@ bool DriveDialog(const std::function<void()>& open, const std::function<void(Dia
     g_source_attach(source.get(), nullptr);
     open();
     return watch.done;
+}
+
+bool DrivePreferences(const std::function<void(PreferencesWindow&)>& use)
+{
+    PreferencesWatch watch{use};
+    const GtkOwned<GSource, g_source_unref> source(g_timeout_source_new(kPollingPeriod.count()));
+    const GtkOwned<GSource, g_source_destroy> attached(source.get());
+    g_source_set_callback(source.get(), PreferencesWatch::Poll, &watch, nullptr);
+    g_source_attach(source.get(), nullptr);
+    const bool chosen = ChooseMenuItem("Preferences");
+    return chosen && watch.shown;
 }
 
 } // namespace test

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace quilhost {
+class PreferencesWindow;
+}
+
 namespace test {
 
 /// Items are named as in a layout ("star", "add", "1"), and texts are UTF-8. Asking for an item
@@ -68,5 +72,9 @@ private:
 /// Calls `open`, and `use` once that has brought up a modal dialog; then clicks the close box if
 /// the dialog is still open. Answers whether there was a dialog.
 bool DriveDialog(const std::function<void()>& open, const std::function<void(DialogDriver&)>& use);
+
+/// Chooses "Preferences" in the menu, and calls `use` once the window shows a page; then cancels
+/// the window if it is still open. Answers whether the item was chosen and a page was shown.
+bool DrivePreferences(const std::function<void(quilhost::PreferencesWindow&)>& use);
 
 } // namespace test

@@ -190,48 +190,28 @@ bool AddInEditDialog(const std::string& word)
 /// page and press OK, or else Cancel. Answers whether the page was shown and the user got through.
 bool PutFrenchFirst(bool save)
 {
-    struct Watch {
-        bool save;
-        bool shown = false;
-        bool done = false;
-
-        static gboolean Poll(gpointer data)
-        {
-            Watch& watch = *static_cast<Watch*>(data);
-            quilhost::PreferencesWindow* window = quilhost::PreferencesWindow::Running();
-            if (!window || !window->ShownPage())
-                return G_SOURCE_CONTINUE;
-            watch.shown = true;
-            try {
-                DialogDriver page(*window->ShownPage());
-                const std::vector<std::string> rows = page.Rows("main");
-                const auto french = std::ranges::find_if(
-                    rows, [](const std::string& row) { return row.ends_with("French (France)"); });
-                if (french != rows.end()) {
-                    page.PickRow("main", int(french - rows.begin()));
-                    if (page.IsEnabled("sbut"))
-                        page.Click("sbut");
-                    while (page.IsEnabled("ubut"))
-                        page.Click("ubut");
-                    watch.done = page.Rows("main").front() == "<X> French (France)";
-                }
-                if (watch.save)
-                    window->PressOK();
-            } catch (const std::exception&) {
-                watch.done = false;
+    bool done = false;
+    const bool shown = DrivePreferences([&](quilhost::PreferencesWindow& window) {
+        try {
+            DialogDriver page(*window.ShownPage());
+            const std::vector<std::string> rows = page.Rows("main");
+            const auto french = std::ranges::find_if(
+                rows, [](const std::string& row) { return row.ends_with("French (France)"); });
+            if (french != rows.end()) {
+                page.PickRow("main", int(french - rows.begin()));
+                if (page.IsEnabled("sbut"))
+                    page.Click("sbut");
+                while (page.IsEnabled("ubut"))
+                    page.Click("ubut");
+                done = page.Rows("main").front() == "<X> French (France)";
             }
-            if (window->IsOpen())
-                window->PressCancel();
-            return G_SOURCE_REMOVE;
+            if (save)
+                window.PressOK();
+        } catch (const std::exception&) {
+            done = false;
         }
-    } watch{save};
-
-    const quilhost::GtkOwned<GSource, g_source_unref> source(g_timeout_source_new(5));
-    const quilhost::GtkOwned<GSource, g_source_destroy> attached(source.get());
-    g_source_set_callback(source.get(), Watch::Poll, &watch, nullptr);
-    g_source_attach(source.get(), nullptr);
-    const bool chosen = quilhost::ChooseMenuItem("Preferences");
-    return chosen && watch.shown && watch.done;
+    });
+    return shown && done;
 }
 
 /// Lives one life in this process, with the n-th allocation failing (none for 0), and answers the

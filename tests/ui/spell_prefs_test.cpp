@@ -5,7 +5,6 @@
 #include "common/values/common_prefs.h"
 #include "host/core/events.h"
 #include "host/core/ledger.h"
-#include "host/core/menus.h"
 #include "host/dialogs/color_well.h"
 #include "host/dialogs/display.h"
 #include "host/script/scripts.h"
@@ -64,38 +63,14 @@ std::array<int32_t, 4> Components(const PDColorValueRec& color)
     return {color.space, color.value[0], color.value[1], color.value[2]};
 }
 
-/// Waits in the main loop for the Preferences window and its first page, and cancels the window
-/// when `use` has left it open.
-struct PreferencesWatch {
-    const User& use;
-    bool done = false;
-
-    static gboolean Poll(gpointer data)
-    {
-        PreferencesWatch& watch = *static_cast<PreferencesWatch*>(data);
-        PreferencesWindow* window = PreferencesWindow::Running();
-        if (!window || !window->ShownPage())
-            return G_SOURCE_CONTINUE;
-        watch.done = true;
-        EXPECT_NO_THROW({
-            DialogDriver page(*window->ShownPage());
-            watch.use(*window, page);
-        });
-        window->PressCancel();
-        return G_SOURCE_REMOVE;
-    }
-};
-
-/// Opens the window from the menu. Answers whether it showed a page.
+/// Opens the window from the menu and hands it to `use` with its first page. Answers whether it
+/// showed a page.
 bool OpenPreferences(const User& use)
 {
-    PreferencesWatch watch{use};
-    const quilhost::GtkOwned<GSource, g_source_unref> source(g_timeout_source_new(5));
-    const quilhost::GtkOwned<GSource, g_source_destroy> attached(source.get());
-    g_source_set_callback(source.get(), PreferencesWatch::Poll, &watch, nullptr);
-    g_source_attach(source.get(), nullptr);
-    EXPECT_TRUE(quilhost::ChooseMenuItem("Preferences"));
-    return watch.done;
+    return DrivePreferences([&](PreferencesWindow& window) {
+        DialogDriver page(*window.ShownPage());
+        use(window, page);
+    });
 }
 
 void PressOK(PreferencesWindow& window)

@@ -1,10 +1,9 @@
 #include "host/core/atoms.h"
-#include "host/core/menus.h"
 #include "host/core/provide.h"
-#include "host/dialogs/gtk_objects.h"
 #include "host/window/preferences_window.h"
 #include "hostapi/call.h"
 #include "hostapi/imports.h"
+#include "support/dialog_driver.h"
 #include "support/fixtures.h"
 #include "support/virtual_display.h"
 
@@ -69,24 +68,8 @@ protected:
     /// Opens the window from the menu and hands it to `use`; cancels it when `use` left it open.
     static void Open(const std::function<void(PreferencesWindow&)>& use)
     {
-        struct Watch {
-            const std::function<void(PreferencesWindow&)>& use;
-            static gboolean Poll(gpointer data)
-            {
-                PreferencesWindow* window = PreferencesWindow::Running();
-                if (!window)
-                    return G_SOURCE_CONTINUE;
-                static_cast<Watch*>(data)->use(*window);
-                window->PressCancel();
-                return G_SOURCE_REMOVE;
-            }
-        } watch{use};
         sLog.clear();
-        const GtkOwned<GSource, g_source_unref> source(g_timeout_source_new(5));
-        const GtkOwned<GSource, g_source_destroy> attached(source.get());
-        g_source_set_callback(source.get(), Watch::Poll, &watch, nullptr);
-        g_source_attach(source.get(), nullptr);
-        EXPECT_TRUE(ChooseMenuItem("Preferences"));
+        EXPECT_TRUE(test::DrivePreferences(use));
     }
 
     test::VirtualDisplay mDisplay;
