@@ -1,6 +1,7 @@
 #include "host/core/tool_bar.h"
 
 #include "host/core/atoms.h"
+#include "host/core/ledger.h"
 #include "host/core/provide.h"
 #include "host/text/texts.h"
 
