@@ -1,6 +1,7 @@
 #include "host/dialogs/color_well.h"
 
 #include "host/core/provide.h"
+#include "host/dialogs/color_chooser.h"
 
 #include <algorithm>
 #include <map>
@@ -57,25 +58,14 @@ GdkColor GdkColorOf(const PDColorValueRec& rgb)
 
 std::optional<PDColorValueRec> AskUser(GtkWidget* parent, const PDColorValueRec& color)
 {
-    GtkWidget* dialog = gtk_color_selection_dialog_new("Color");
     GtkWidget* top = gtk_widget_get_toplevel(parent);
-    if (GTK_IS_WINDOW(top))
-        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(top));
-    GtkColorSelection* selection = GTK_COLOR_SELECTION(
-        gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));
-    const GdkColor shown = GdkColorOf(color);
-    gtk_color_selection_set_current_color(selection, &shown);
-
-    std::optional<PDColorValueRec> chosen;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK) {
-        GdkColor picked{};
-        gtk_color_selection_get_current_color(selection, &picked);
-        chosen = PDColorValueRec{kPDColorRGB,
-                                 {Fixed(picked.red / 65535.0), Fixed(picked.green / 65535.0),
-                                  Fixed(picked.blue / 65535.0), 0}};
-    }
-    gtk_widget_destroy(dialog);
-    return chosen;
+    const std::optional<GdkColor> picked =
+        AskForColor(GdkColorOf(color), GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    if (!picked)
+        return std::nullopt;
+    return PDColorValueRec{kPDColorRGB,
+                           {Fixed(picked->red / 65535.0), Fixed(picked->green / 65535.0),
+                            Fixed(picked->blue / 65535.0), 0}};
 }
 
 QVColorWell NewWell(const QVColorWellDescRec* description)
