@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kInset = 4;
 constexpr double kOne = kQSFixedOne;
+/// A full channel of a GDK colour.
+constexpr double kFullChannel = 65535;
 constexpr double kDisabledAlpha = 0.35;
 constexpr double kOutlineAlpha = 0.6;
 
@@ -52,7 +54,9 @@ PDColorValueRec InRGB(const PDColorValueRec& color)
 
 GdkColor GdkColorOf(const PDColorValueRec& rgb)
 {
-    const auto channel = [&](int i) { return guint16(Component(rgb.value[i]) * 65535 + 0.5); };
+    const auto channel = [&](int i) {
+        return guint16(Component(rgb.value[i]) * kFullChannel + 0.5);
+    };
     return GdkColor{0, channel(0), channel(1), channel(2)};
 }
 
@@ -64,8 +68,8 @@ std::optional<PDColorValueRec> AskUser(GtkWidget* parent, const PDColorValueRec&
     if (!picked)
         return std::nullopt;
     return PDColorValueRec{kPDColorRGB,
-                           {Fixed(picked->red / 65535.0), Fixed(picked->green / 65535.0),
-                            Fixed(picked->blue / 65535.0), 0}};
+                           {Fixed(picked->red / kFullChannel), Fixed(picked->green / kFullChannel),
+                            Fixed(picked->blue / kFullChannel), 0}};
 }
 
 QVColorWell NewWell(const QVColorWellDescRec* description)
