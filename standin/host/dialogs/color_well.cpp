@@ -128,7 +128,8 @@ bool ColorWell::Draw()
 {
     GtkAllocation area{};
     gtk_widget_get_allocation(mButton, &area);
-    cairo_t* cairo = gdk_cairo_create(gtk_widget_get_window(mButton));
+    const GtkOwned<cairo_t, cairo_destroy> owned(gdk_cairo_create(gtk_widget_get_window(mButton)));
+    cairo_t* cairo = owned.get();
     // A button has no window of its own: it draws in its parent's, where its allocation is.
     cairo_rectangle(cairo, area.x + kInset + 0.5, area.y + kInset + 0.5,
                     std::max(area.width - 2 * kInset - 1, 1),
@@ -140,7 +141,6 @@ bool ColorWell::Draw()
     cairo_set_source_rgba(cairo, 0, 0, 0, enabled ? kOutlineAlpha : kDisabledAlpha);
     cairo_set_line_width(cairo, 1);
     cairo_stroke(cairo);
-    cairo_destroy(cairo);
     return false;
 }
 
