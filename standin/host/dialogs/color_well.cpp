@@ -17,13 +17,18 @@ constexpr double kFullChannel = 65535;
 constexpr double kDisabledAlpha = 0.35;
 constexpr double kOutlineAlpha = 0.6;
 
+struct WellOfItem {
+    std::weak_ptr<SignalListener> item;
+    std::shared_ptr<ColorWell> well;
+};
+
 /// By item; a well whose item has gone is dropped at the next look.
-std::map<const Item*, std::pair<std::weak_ptr<SignalListener>, std::shared_ptr<ColorWell>>> sWells;
+std::map<const Item*, WellOfItem> sWells;
 ColorChooser sChooser;
 
 void DropOrphans()
 {
-    std::erase_if(sWells, [](const auto& well) { return well.second.first.expired(); });
+    std::erase_if(sWells, [](const auto& entry) { return entry.second.item.expired(); });
 }
 
 double Component(QSFixed value)
@@ -91,9 +96,9 @@ QVColorWell NewWell(const QVColorWellDescRec* description)
 ColorWell& WellOf(QVColorWell handle)
 {
     DropOrphans();
-    for (const auto& [item, well] : sWells) {
-        if (well.second.get() == handle)
-            return *well.second;
+    for (const auto& [item, entry] : sWells) {
+        if (entry.well.get() == handle)
+            return *entry.well;
     }
     throw Error(kQSErrorBadParameter, "the colour well has gone with its item");
 }
@@ -148,7 +153,7 @@ ColorWell* ColorWellOf(const Item& item)
 {
     DropOrphans();
     const auto found = sWells.find(&item);
-    return found == sWells.end() ? nullptr : found->second.second.get();
+    return found == sWells.end() ? nullptr : found->second.well.get();
 }
 
 void AnswerColorChoicesWith(ColorChooser chooser)
