@@ -1,6 +1,7 @@
 #include "host/core/tool_bar.h"
 
 #include "host/core/atoms.h"
+#include "host/core/ledger.h"
 #include "host/core/provide.h"
 #include "host/text/texts.h"
 
@@ -59,6 +60,12 @@ void Destroy(QVToolButton button)
     delete static_cast<PlugInButton*>(button);
 }
 
+QVToolButton FindOn(const QVToolBarRec& bar, std::string_view name)
+{
+    const auto found = std::ranges::find(bar.buttons, name, &QVToolButtonRec::name);
+    return found == bar.buttons.end() ? nullptr : *found;
+}
+
 /// Setting what the window shows is a change that it must see.
 template <class Edit>
 void Change(QVToolButton button, Edit change)
@@ -77,8 +84,7 @@ QVToolBarRec& ToolBar()
 
 QVToolButton FindToolButton(std::string_view name)
 {
-    const auto found = std::ranges::find(sBar.buttons, name, &QVToolButtonRec::name);
-    return found == sBar.buttons.end() ? nullptr : *found;
+    return FindOn(sBar, name);
 }
 
 bool ClickToolButton(std::string_view name)
@@ -103,11 +109,8 @@ void ProvideToolBar()
         nullptr);
 
     Provide(QVAppGetToolBar, [] { return &sBar; });
-    Provide(QVToolBarGetButtonByName, [](QVToolBar bar, QSAtom name) {
-        const auto& buttons = Require(bar).buttons;
-        const auto found = std::ranges::find(buttons, StringOf(name), &QVToolButtonRec::name);
-        return found == buttons.end() ? nullptr : *found;
-    });
+    Provide(QVToolBarGetButtonByName,
+            [](QVToolBar bar, QSAtom name) { return FindOn(Require(bar), StringOf(name)); });
     Provide<Add>(QVToolBarAddButton);
 
     Provide<New>(QVToolButtonNew);

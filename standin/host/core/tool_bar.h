@@ -2,10 +2,9 @@
 // run.
 #pragma once
 
-#include "host/core/ledger.h"
-
 #include <quil/toolbar.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "host/dialogs/color_well.h"
 
 #include "host/core/provide.h"
+#include "host/dialogs/color_chooser.h"
 
 #include <algorithm>
 #include <map>
@@ -11,16 +12,23 @@ namespace {
 
 constexpr int kInset = 4;
 constexpr double kOne = kQSFixedOne;
+/// A full channel of a GDK colour.
+constexpr double kFullChannel = 65535;
 constexpr double kDisabledAlpha = 0.35;
 constexpr double kOutlineAlpha = 0.6;
 
+struct WellOfItem {
+    std::weak_ptr<SignalListener> item;
+    std::shared_ptr<ColorWell> well;
+};
+
 /// By item; a well whose item has gone is dropped at the next look.
-std::map<const Item*, std::pair<std::weak_ptr<SignalListener>, std::shared_ptr<ColorWell>>> sWells;
+std::map<const Item*, WellOfItem> sWells;
 ColorChooser sChooser;
 
 void DropOrphans()
 {
-    std::erase_if(sWells, [](const auto& well) { return well.second.first.expired(); });
+    std::erase_if(sWells, [](const auto& entry) { return entry.second.item.expired(); });
 }
 
 double Component(QSFixed value)
@@ -51,31 +59,22 @@ PDColorValueRec InRGB(const PDColorValueRec& color)
 
 GdkColor GdkColorOf(const PDColorValueRec& rgb)
 {
-    const auto channel = [&](int i) { return guint16(Component(rgb.value[i]) * 65535 + 0.5); };
+    const auto channel = [&](int i) {
+        return guint16(Component(rgb.value[i]) * kFullChannel + 0.5);
+    };
     return GdkColor{0, channel(0), channel(1), channel(2)};
 }
 
 std::optional<PDColorValueRec> AskUser(GtkWidget* parent, const PDColorValueRec& color)
 {
-    GtkWidget* dialog = gtk_color_selection_dialog_new("Color");
     GtkWidget* top = gtk_widget_get_toplevel(parent);
-    if (GTK_IS_WINDOW(top))
-        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(top));
-    GtkColorSelection* selection = GTK_COLOR_SELECTION(
-        gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));
-    const GdkColor shown = GdkColorOf(color);
-    gtk_color_selection_set_current_color(selection, &shown);
-
-    std::optional<PDColorValueRec> chosen;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK) {
-        GdkColor picked{};
-        gtk_color_selection_get_current_color(selection, &picked);
-        chosen = PDColorValueRec{kPDColorRGB,
-                                 {Fixed(picked.red / 65535.0), Fixed(picked.green / 65535.0),
-                                  Fixed(picked.blue / 65535.0), 0}};
-    }
-    gtk_widget_destroy(dialog);
-    return chosen;
+    const std::optional<GdkColor> picked =
+        AskForColor(GdkColorOf(color), GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    if (!picked)
+        return std::nullopt;
+    return PDColorValueRec{kPDColorRGB,
+                           {Fixed(picked->red / kFullChannel), Fixed(picked->green / kFullChannel),
+                            Fixed(picked->blue / kFullChannel), 0}};
 }
 
 QVColorWell NewWell(const QVColorWellDescRec* description)
@@ -97,9 +96,9 @@ QVColorWell NewWell(const QVColorWellDescRec* description)
 ColorWell& WellOf(QVColorWell handle)
 {
     DropOrphans();
-    for (const auto& [item, well] : sWells) {
-        if (well.second.get() == handle)
-            return *well.second;
+    for (const auto& [item, entry] : sWells) {
+        if (entry.well.get() == handle)
+            return *entry.well;
     }
     throw Error(kQSErrorBadParameter, "the colour well has gone with its item");
 }
@@ -134,7 +133,8 @@ bool ColorWell::Draw()
 {
     GtkAllocation area{};
     gtk_widget_get_allocation(mButton, &area);
-    cairo_t* cairo = gdk_cairo_create(gtk_widget_get_window(mButton));
+    const GtkOwned<cairo_t, cairo_destroy> owned(gdk_cairo_create(gtk_widget_get_window(mButton)));
+    cairo_t* cairo = owned.get();
     // A button has no window of its own: it draws in its parent's, where its allocation is.
     cairo_rectangle(cairo, area.x + kInset + 0.5, area.y + kInset + 0.5,
                     std::max(area.width - 2 * kInset - 1, 1),
@@ -146,7 +146,6 @@ bool ColorWell::Draw()
     cairo_set_source_rgba(cairo, 0, 0, 0, enabled ? kOutlineAlpha : kDisabledAlpha);
     cairo_set_line_width(cairo, 1);
     cairo_stroke(cairo);
-    cairo_destroy(cairo);
     return false;
 }
 
@@ -154,7 +153,7 @@ ColorWell* ColorWellOf(const Item& item)
 {
     DropOrphans();
     const auto found = sWells.find(&item);
-    return found == sWells.end() ? nullptr : found->second.second.get();
+    return found == sWells.end() ? nullptr : found->second.well.get();
 }
 
 void AnswerColorChoicesWith(ColorChooser chooser)

@@ -13,7 +13,8 @@
 namespace quilhost {
 namespace {
 
-/// A bundle of the host's. The record comes first, so that every bundle is read alike.
+/// A bundle of the host's. Its handle is its record, read as a plug-in's bundle is, whose data
+/// leads back here.
 struct HostIcon {
     QVCustomIconBundleRec record;
     int16_t kind;

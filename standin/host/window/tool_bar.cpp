@@ -1,5 +1,6 @@
 #include "host/window/tool_bar.h"
 
+#include "host/core/frames.h"
 #include "host/core/tool_bar.h"
 #include "host/dialogs/captions.h"
 #include "host/icons/icons.h"
@@ -21,8 +22,14 @@ constexpr StockPicture kStockPictures[] = {
 GtkWidget* PictureOf(const QVToolButtonRec& button)
 {
     if (button.icon) {
-        const GtkOwned<GdkPixbuf> picture = IconPixbuf(button.icon, kQVIconNormal);
-        return picture ? gtk_image_new_from_pixbuf(picture.get()) : nullptr;
+        // The bar is built in GTK's handlers, which no error may leave: an icon that is no bundle
+        // shows as none, and the button by its label.
+        try {
+            const GtkOwned<GdkPixbuf> picture = IconPixbuf(button.icon, kQVIconNormal);
+            return picture ? gtk_image_new_from_pixbuf(picture.get()) : nullptr;
+        } catch (const Error&) {
+            return nullptr;
+        }
     }
     for (const auto& [name, stock] : kStockPictures) {
         if (name == button.name)

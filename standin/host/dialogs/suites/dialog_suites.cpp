@@ -1,5 +1,6 @@
 #include "host/dialogs/suites/suites.h"
 
+#include "host/dialogs/color_chooser.h"
 #include "host/dialogs/dialog.h"
 #include "host/dialogs/display.h"
 #include "host/dialogs/suites/members.h"
@@ -55,23 +56,11 @@ Item* GetItem(ZDMDialogRef handle, int32_t id)
 bool ChooseColor(ZDMPoint where, const QSRGBColor* current, QSRGBColor* chosen)
 {
     RequireDisplay();
-    GdkColor color{0, Require(current).red, current->green, current->blue};
-    const GtkOwned<GtkWidget, gtk_widget_destroy> picker(gtk_color_selection_dialog_new("Color"));
-    GtkColorSelection* selection = GTK_COLOR_SELECTION(
-        gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(picker.get())));
-    gtk_color_selection_set_current_color(selection, &color);
-
-    GtkWindow* window = GTK_WINDOW(picker.get());
-    gtk_window_set_transient_for(window, FrontWindow());
-    if (where.x == 0 && where.y == 0)
-        gtk_window_set_position(window, GTK_WIN_POS_CENTER);
-    else
-        gtk_window_move(window, where.x, where.y);
-
-    if (gtk_dialog_run(GTK_DIALOG(window)) != GTK_RESPONSE_OK)
+    const GdkColor shown{0, Require(current).red, current->green, current->blue};
+    const std::optional<GdkColor> color = AskForColor(shown, FrontWindow(), where);
+    if (!color)
         return false;
-    gtk_color_selection_get_current_color(selection, &color);
-    Require(chosen) = {color.red, color.green, color.blue};
+    Require(chosen) = {color->red, color->green, color->blue};
     return true;
 }
 
