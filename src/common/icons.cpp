@@ -29,10 +29,8 @@ std::array<IconName, kQVIconVariantCount> VariantNames(std::string_view name)
 {
     std::array<IconName, kQVIconVariantCount> names;
     const size_t dot = name.rfind('.');
-    const bool hasLetter =
-        dot != std::string_view::npos && dot > 0 &&
-        std::string_view(kVariantLetters.data(), kVariantLetters.size()).find(name[dot - 1]) !=
-            std::string_view::npos;
+    const bool hasLetter = dot != std::string_view::npos && dot > 0 &&
+                           std::ranges::count(kVariantLetters, name[dot - 1]) != 0;
     if (!hasLetter) {
         names[0] = IconName(name);
         return names;
