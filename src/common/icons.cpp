@@ -15,7 +15,7 @@ namespace {
 
 using IconName = miBasicString<char>;
 
-using IconCache = miMap<IconName, QVIcon>;
+struct IconCache : miMap<IconName, QVIcon>, CmiAlloc {};
 
 /// Made on first use, and kept until the plug-in is unloaded; entries are never removed, since
 /// callers keep what they were given. The bundles in it are the host's.
@@ -29,10 +29,8 @@ std::array<IconName, kQVIconVariantCount> VariantNames(std::string_view name)
 {
     std::array<IconName, kQVIconVariantCount> names;
     const size_t dot = name.rfind('.');
-    const bool hasLetter =
-        dot != std::string_view::npos && dot > 0 &&
-        std::string_view(kVariantLetters.data(), kVariantLetters.size()).find(name[dot - 1]) !=
-            std::string_view::npos;
+    const bool hasLetter = dot != std::string_view::npos && dot > 0 &&
+                           std::ranges::count(kVariantLetters, name[dot - 1]) != 0;
     if (!hasLetter) {
         names[0] = IconName(name);
         return names;
@@ -101,7 +99,7 @@ QVIcon miGetIconBundle6FromName(const char* name)
     if (!name)
         return nullptr;
     if (!s_iconCache)
-        s_iconCache = new (QSSureCalloc(sizeof(IconCache), 1)) IconCache;
+        s_iconCache = new IconCache;
     const IconName key(name);
     if (const auto found = s_iconCache->find(key); found != s_iconCache->end())
         return found->second;
@@ -117,10 +115,7 @@ QVIcon miGetIconBundle6FromName(const char* name)
 
 void miReleaseIconCache()
 {
-    if (IconCache* cache = std::exchange(s_iconCache, nullptr)) {
-        cache->~IconCache();
-        QSIfNotNullFree(cache);
-    }
+    delete std::exchange(s_iconCache, nullptr);
 }
 
 QVIcon mdCreateIconBundle6FromName(const char* normal, const char* disabled,

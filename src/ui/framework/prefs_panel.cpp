@@ -1,22 +1,13 @@
 #include "ui/framework/prefs_panel.h"
 
+#include "common/dual_string.h"
 #include "hostapi/boundary.h"
 #include "hostapi/owned.h"
 #include "hostapi/suites.h"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace {
-
-/// Copies as much as fits, always ending the text.
-template <size_t size>
-void CopyBounded(char (&field)[size], const char* text)
-{
-    field[0] = 0;
-    if (text)
-        std::strncat(field, text, size - 1);
-}
 
 CQuilZDMPrefsPanel& Of(void* panel)
 {
@@ -36,8 +27,8 @@ CQuilZDMPrefsPanel::CQuilZDMPrefsPanel(StrIDS nameID, int32_t layoutID, QSAtom o
 CQuilZDMPrefsPanel::CQuilZDMPrefsPanel(const char* name, int32_t, const char* layoutName, int32_t,
                                        QSAtom order)
 {
-    CopyBounded(mName, name);
-    CopyBounded(mLayoutName, layoutName);
+    miStrncpySAFE(mName, name ? name : "", sizeof mName);
+    miStrncpySAFE(mLayoutName, layoutName ? layoutName : "", sizeof mLayoutName);
     InitPrefsPanel(order);
 }
 

@@ -4,16 +4,19 @@
 #include "ui/framework/zdm_utils.h"
 #include "ui/spell_prefs/panel.h"
 
+#include <utility>
+
 CDictionaryEntry::CDictionaryEntry(IZDMEntry entry, CZDMSpellPrefs* owner, uint16_t language,
-                                   const CQSText& name, bool checked)
-    : BaseZDMEntry(entry, owner), mOwner(owner), mLanguage(language), mName(name)
+                                   CQSText name, bool checked)
+    : BaseZDMEntry(entry, owner), mOwner(owner), mLanguage(language), mName(std::move(name))
 {
     // Nothing may throw once the entry is bound: the base would destroy the entry, whose destroy
-    // procedure would then delete this object a second time. Without its text the row still
-    // counts, and the next move or toggle writes it.
+    // procedure would then delete this object a second time. So the name is copied before, as the
+    // argument, and only moved here. Without its text the row still counts, and the next move or
+    // toggle writes it.
     mChecked = checked;
     Boundary([&] { SetCheck(checked); });
-    mOwner->EntryMade(this);
+    Boundary([&] { mOwner->EntryMade(this); });
 }
 
 CDictionaryEntry::~CDictionaryEntry()

@@ -10,7 +10,7 @@ class CZDMSpellPrefs;
 class CDictionaryEntry : public BaseZDMEntry {
 public:
     /// The row's list owns the object from then on.
-    CDictionaryEntry(IZDMEntry entry, CZDMSpellPrefs* owner, uint16_t language, const CQSText& name,
+    CDictionaryEntry(IZDMEntry entry, CZDMSpellPrefs* owner, uint16_t language, CQSText name,
                      bool checked);
 
     /// The object of a row, or null.

@@ -23,7 +23,4 @@ enum ItemID : int32_t {
 /// The host icon shown beside the hint.
 inline constexpr const char* kInformationIcon = "C_Info_Xl_N.png";
 
-/// A flag of the dictionary list that the host defines.
-inline constexpr uint32_t kListTopFlag = 0x80000000u;
-
 } // namespace spell_prefs

@@ -73,7 +73,7 @@ void CZDMSpellPrefs::InitSelf()
         EnableColor(mUnderline);
 
     mDictionaryList = std::make_unique<CPrefListItem>(list, this);
-    ZDMListSetFlags(Rows(), ZDMListGetFlags(Rows()) | kListTopFlag);
+    ZDMListSetFlags(Rows(), ZDMListGetFlags(Rows()) | kZDMListEntriesTakeInput);
 
     LoadDictionaryNames(mDictionaryList.get());
     LoadDictionaryOrder();
