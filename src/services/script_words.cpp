@@ -77,6 +77,8 @@ void QKSpeller::doRemoveWord(const ScriptCall& call)
     const char* word = nullptr;
     const char* name = nullptr;
     call.Parse(Required("cWord", &word), Optional("cName", &name));
+    // Removing can erase what the user added, or exclude a word the language knows.
+    ScriptCall::RequirePrivilege(true);
     call.Answer(!ToText(word).isEmpty() && IsUserDictionary(name) &&
                 mSpeller->RemoveWord(word, name));
 }

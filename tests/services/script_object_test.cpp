@@ -137,16 +137,20 @@ TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
 TEST_F(ScriptObjectTest, AsksForPrivilegeWhereAMemberNeedsIt)
 {
     WriteFile(HomeFolder() / "given.clam", "Zeltrix word list 1\nlanguage en_US\n+zork\n");
+    EXPECT_EQ(Script()("spell.addWord('zork')"), "true");
     Script script(nullptr, false);
     script("var home = '" + HomeFolder().string() + "'");
     script.Expect({
         {"spell.addWord('zork')", "error 11"},
+        {"spell.removeWord('zork')", "error 11"},
+        {"spell.removeWord('hand')", "error 11"},
         {"spell.customDictionaryCreate('Mine')", "error 11"},
-        {"spell.customDictionaryOpen(home + '/given.clam', 'Given')", "true"},
+        {"spell.customDictionaryOpen(home + '/given.clam', 'Given')", "error 11"},
         {"spell.customDictionaryDelete('Given')", "error 11"},
         {"spell.customDictionaryExport('Given')", "error 11"},
-        {"spell.customDictionaryClose('Given')", "true"},
-        {"spell.removeWord('hand')", "true"},
+        {"spell.customDictionaryClose('Given')", "false"},
+        // Reading needs no privilege, and shows that nothing changed.
+        {"[spell.userWords(), spell.userWords('', false)]", R"([["zork"],null])"},
     });
 }
 
