@@ -119,7 +119,7 @@ TEST_F(ScriptObjectTest, NeverStoresAWordWithALoneSurrogate)
     EXPECT_EQ(ReadFile(mUserFolder / "en_US.clam"), "");
 }
 
-TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
+TEST_F(ScriptObjectTest, KeepsWordListsAndMakesTheNamedOneCurrent)
 {
     Script().Expect({
         {"spell.userWords()", "null"},
@@ -127,10 +127,14 @@ TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
         {"[spell.addWord(''), spell.addWord('x', 'bad'), spell.removeWord('hand', 'bad')]",
          "[false,false,false]"},
         {"spell.removeWord('hand')", "true"},
-        {"spell.userWords('All Languages')", R"(["Dvořák"])"},
-        {"[spell.userWords('French (France)'), spell.userWords('bad')]", "[null,null]"},
-        {"[spell.userWords(), spell.userWords('', false)]", R"([["zork"],["hand"]])"},
-        {"[spell.checkWord('house', []), spell.checkWord('zork', [])]", "[null,null]"},
+        {"[spell.userWords('bad'), spell.userWords('fr_FR'), spell.userWords()]",
+         R"([null,null,["zork"]])"},
+        {"[spell.userWords('French (France)'), spell.userWords()]", "[null,null]"},
+        {"[spell.checkWord('maison', []), spell.checkWord('house', []) != null]", "[null,true]"},
+        {"spell.userWords('English (United States)', false)", R"(["hand"])"},
+        {"[spell.checkWord('house', []), spell.checkWord('zork', []), spell.userWords()]",
+         R"([null,null,["zork"]])"},
+        {"[spell.userWords('All Languages'), spell.userWords()]", R"([["Dvořák"],["Dvořák"]])"},
     });
 }
 
