@@ -160,7 +160,7 @@ IDictionary* CDictionaryTable::AddCustomEntry(const CQSText& name, uint16_t lang
                                               Obtain obtain)
 {
     const Entry* main = GetTableEntry(language, kLanguageDictionary);
-    if (!main || !IsFileName(name) || GetCustomDictionaryTableEntry(name))
+    if (!main || !IsFileName(name) || IsTakenName(name))
         return nullptr;
 
     Entry* entry =

@@ -104,13 +104,17 @@ TEST_F(DictionaryTableTest, RefusesNamesThatAreTakenOrWouldChangeAPath)
 {
     WriteClam(mFile, "en_US", "+zork\n");
     ASSERT_TRUE(Create("Mine"));
-    for (const char* name : {"", "Mine", "User: Mine", ".", "..", "../escaped", "a/b"}) {
-        EXPECT_FALSE(Create(name)) << name;
+    // Besides the names of entries, codes and the names that languages have in another interface
+    // language would shadow a dictionary, or be shadowed.
+    for (const char* name :
+         {"", "Mine", "User: Mine", kNeutralName, kGermanName, "en_US", "en-GB", "fr",
+          "Englisch (Vereinigte Staaten)", ".", "..", "../escaped", "a/b"}) {
+        EXPECT_FALSE(Create(name, kFrenchName)) << name;
         EXPECT_FALSE(Open(name)) << name;
     }
     EXPECT_FALSE(Create("Other", "xx"));
     EXPECT_FALSE(Create("Other", "ru_RU"));
-    EXPECT_TRUE(Create(kGermanName, kFrenchName));
+    EXPECT_TRUE(Create("German", kFrenchName));
     EXPECT_EQ(TheSpeller().numDictionaries(), 5);
 }
 
