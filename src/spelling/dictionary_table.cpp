@@ -106,10 +106,12 @@ void CDictionaryTable::AddLanguageEntries(uint16_t language, const char* code, c
     addDictEntry(ToText(name), language, set, FirstOf(dictionaries), provider,
                  kLanguageDictionary | kListedDictionary);
 
+    // Every custom dictionary of the set is one that the user made or opened, so one without words
+    // is listed as well: it was made to be filled.
     for (IDictionary* dictionary : dictionaries) {
         if (OLVO::DictionaryType(dictionary) == kLMCustomDictionary &&
             OLVO::GetDisplayName(dictionary, name) &&
-            !GetCustomDictionaryTableEntry(ToText(name)) && wordCount(dictionary, true) > 0) {
+            !GetCustomDictionaryTableEntry(ToText(name))) {
             addDictEntry(ToText(name), language, set, dictionary, provider,
                          kCustomDictionary | kListedDictionary);
         }
