@@ -17,7 +17,7 @@ int16_t miTimeGMTOffset();
 /// The same in half hours, as a record has it.
 int16_t LocalHalfHourOffset();
 
-/// In local time, with today's offset and Sunday as day 0.
+/// In local time, with the UTC offset of that moment and Sunday as day 0.
 void miTimeGetTime(QSTimeRec* rec, time_t secondsSinceEpoch);
 
 /// From 0 for Monday to 6 for Sunday.

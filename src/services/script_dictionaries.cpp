@@ -75,6 +75,8 @@ void QKSpeller::doCustomDictionaryDelete(const ScriptCall& call)
 
 void QKSpeller::doCustomDictionaryOpen(const ScriptCall& call)
 {
+    // An opened file takes the changes of any word list member afterwards.
+    ScriptCall::RequirePrivilege(false);
     StartForMethod();
     const char* diPath = nullptr;
     const char* name = nullptr;

@@ -77,6 +77,8 @@ void QKSpeller::doRemoveWord(const ScriptCall& call)
     const char* word = nullptr;
     const char* name = nullptr;
     call.Parse(Required("cWord", &word), Optional("cName", &name));
+    // Removing can erase what the user added, or exclude a word the language knows.
+    ScriptCall::RequirePrivilege(true);
     call.Answer(!ToText(word).isEmpty() && IsUserDictionary(name) &&
                 mSpeller->RemoveWord(word, name));
 }
@@ -97,12 +99,14 @@ void QKSpeller::doUserWords(const ScriptCall& call)
     const char* name = nullptr;
     QSBool added = true;
     call.Parse(Optional("cName", &name), Optional("bAdded", &added));
-    if (!IsUserDictionary(name))
+    // A named dictionary becomes the current one, and its language the current language.
+    if (const CEStr dictionary = FromScript(name);
+        !EStrIsNull(dictionary) && !mSpeller->SetLanguage(dictionary))
         return call.AnswerNull();
 
     char** list = nullptr;
     int32_t count = 0;
-    mSpeller->getUserWords(&list, &count, added ? kAddedWords : kExcludedWords, name);
+    mSpeller->getUserWords(&list, &count, added ? kAddedWords : kExcludedWords, nullptr);
     const HostBlock<char*[]> array(list);
     const std::span items(list, size_t(count));
     const OnExit freeItems([&] { std::ranges::for_each(items, QSIfNotNullFree); });

@@ -106,10 +106,12 @@ void CDictionaryTable::AddLanguageEntries(uint16_t language, const char* code, c
     addDictEntry(ToText(name), language, set, FirstOf(dictionaries), provider,
                  kLanguageDictionary | kListedDictionary);
 
+    // Every custom dictionary of the set is one that the user made or opened, so one without words
+    // is listed as well: it was made to be filled.
     for (IDictionary* dictionary : dictionaries) {
         if (OLVO::DictionaryType(dictionary) == kLMCustomDictionary &&
             OLVO::GetDisplayName(dictionary, name) &&
-            !GetCustomDictionaryTableEntry(ToText(name)) && wordCount(dictionary, true) > 0) {
+            !GetCustomDictionaryTableEntry(ToText(name))) {
             addDictEntry(ToText(name), language, set, dictionary, provider,
                          kCustomDictionary | kListedDictionary);
         }
@@ -160,7 +162,7 @@ IDictionary* CDictionaryTable::AddCustomEntry(const CQSText& name, uint16_t lang
                                               Obtain obtain)
 {
     const Entry* main = GetTableEntry(language, kLanguageDictionary);
-    if (!main || !IsFileName(name) || GetCustomDictionaryTableEntry(name))
+    if (!main || !IsFileName(name) || IsTakenName(name))
         return nullptr;
 
     Entry* entry =

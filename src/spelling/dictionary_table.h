@@ -90,6 +90,9 @@ private:
     corvix::IDictionary* AddCustomEntry(const CQSText& name, uint16_t language, bool shown,
                                         Obtain obtain);
     bool RemoveCustomEntry(const CQSText& name, bool (Entry::*release)());
+    /// Whether a custom dictionary of this name would be hidden by a name that the table resolves,
+    /// in this interface language or in another that the user may choose.
+    bool IsTakenName(const CQSText& name) const;
 
     corvix::LinguisticManager* const mManager;
     const CQSText mPrefix;

@@ -58,6 +58,11 @@ const Language* Find(Key Language::*column, Key key)
 
 } // namespace
 
+std::span<const Language> KnownLanguages()
+{
+    return kLanguages;
+}
+
 const Language* LanguageWithID(uint16_t id)
 {
     return Find(&Language::id, id);

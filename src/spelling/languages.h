@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 /// Has no code. Its words count in every language.
@@ -16,6 +17,9 @@ struct Language {
     std::string_view hostCode;
     std::string_view shortCode;
 };
+
+/// Every language that has a code, by id.
+std::span<const Language> KnownLanguages();
 
 /// Null for a language that is not known. A code may be the short one, and its case matters.
 const Language* LanguageWithID(uint16_t id);

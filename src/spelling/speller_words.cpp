@@ -129,7 +129,12 @@ bool Speller::UndoRemoveFromMainDict(const _EStrRec* word)
 
 bool Speller::UndoRemoveFromMainDict(IDictionary* dictionary, const _EStrRec* word)
 {
-    return RemoveFromUserDict(dictionary, word, kExcludedWords);
+    // A word that was never excluded is as it should be afterwards.
+    IWordList* excluded = ListOf(dictionary, kExcludedWords);
+    if (!excluded)
+        return false;
+    OLVO::WordListErase(excluded, ToUniString(word));
+    return true;
 }
 
 void Speller::getUserWords(char*** words, int32_t* count, WordType type, const char* dictionary)
@@ -162,12 +167,12 @@ bool Speller::copyWords(const CQSText& to, const CQSText& from, WordType type)
     if (!target || !words)
         return false;
 
-    bool whole = true;
+    // A word that one list refuses does not keep the others from the copy.
     for (const LM_UniString& word : *words) {
-        if (word.length() > 0 && !OLVO::WordListInsert(target, word))
-            whole = false;
+        if (word.length() > 0)
+            OLVO::WordListInsert(target, word);
     }
-    return whole;
+    return true;
 }
 
 void Speller::addUserWordsToList(const IZDMItem& list, WordType type, bool hyphenate,

@@ -119,7 +119,7 @@ TEST_F(ScriptObjectTest, NeverStoresAWordWithALoneSurrogate)
     EXPECT_EQ(ReadFile(mUserFolder / "en_US.clam"), "");
 }
 
-TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
+TEST_F(ScriptObjectTest, KeepsWordListsAndMakesTheNamedOneCurrent)
 {
     Script().Expect({
         {"spell.userWords()", "null"},
@@ -127,26 +127,34 @@ TEST_F(ScriptObjectTest, KeepsWordListsAndLeavesTheCurrentLanguageAlone)
         {"[spell.addWord(''), spell.addWord('x', 'bad'), spell.removeWord('hand', 'bad')]",
          "[false,false,false]"},
         {"spell.removeWord('hand')", "true"},
-        {"spell.userWords('All Languages')", R"(["Dvořák"])"},
-        {"[spell.userWords('French (France)'), spell.userWords('bad')]", "[null,null]"},
-        {"[spell.userWords(), spell.userWords('', false)]", R"([["zork"],["hand"]])"},
-        {"[spell.checkWord('house', []), spell.checkWord('zork', [])]", "[null,null]"},
+        {"[spell.userWords('bad'), spell.userWords('fr_FR'), spell.userWords()]",
+         R"([null,null,["zork"]])"},
+        {"[spell.userWords('French (France)'), spell.userWords()]", "[null,null]"},
+        {"[spell.checkWord('maison', []), spell.checkWord('house', []) != null]", "[null,true]"},
+        {"spell.userWords('English (United States)', false)", R"(["hand"])"},
+        {"[spell.checkWord('house', []), spell.checkWord('zork', []), spell.userWords()]",
+         R"([null,null,["zork"]])"},
+        {"[spell.userWords('All Languages'), spell.userWords()]", R"([["Dvořák"],["Dvořák"]])"},
     });
 }
 
 TEST_F(ScriptObjectTest, AsksForPrivilegeWhereAMemberNeedsIt)
 {
     WriteFile(HomeFolder() / "given.clam", "Zeltrix word list 1\nlanguage en_US\n+zork\n");
+    EXPECT_EQ(Script()("spell.addWord('zork')"), "true");
     Script script(nullptr, false);
     script("var home = '" + HomeFolder().string() + "'");
     script.Expect({
         {"spell.addWord('zork')", "error 11"},
+        {"spell.removeWord('zork')", "error 11"},
+        {"spell.removeWord('hand')", "error 11"},
         {"spell.customDictionaryCreate('Mine')", "error 11"},
-        {"spell.customDictionaryOpen(home + '/given.clam', 'Given')", "true"},
+        {"spell.customDictionaryOpen(home + '/given.clam', 'Given')", "error 11"},
         {"spell.customDictionaryDelete('Given')", "error 11"},
         {"spell.customDictionaryExport('Given')", "error 11"},
-        {"spell.customDictionaryClose('Given')", "true"},
-        {"spell.removeWord('hand')", "true"},
+        {"spell.customDictionaryClose('Given')", "false"},
+        // Reading needs no privilege, and shows that nothing changed.
+        {"[spell.userWords(), spell.userWords('', false)]", R"([["zork"],null])"},
     });
 }
 

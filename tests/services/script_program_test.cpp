@@ -50,6 +50,15 @@ TEST(ScriptProgramTest, KnowsAWordThatAnEarlierRunAdded)
     EXPECT_EQ(RunSource(check).output, "Dvořákish true\n");
 }
 
+TEST(ScriptProgramTest, FindsAnEmptyCustomDictionaryThatAnEarlierRunMade)
+{
+    EXPECT_EQ(RunSource("console.log(spell.customDictionaryCreate('Mine'))").output, "true\n");
+    EXPECT_EQ(RunSource("console.log(spell.dictionaryNames.indexOf('User: Mine') >= 0, "
+                        "spell.addWord('zork', 'Mine'))")
+                  .output,
+              "true true\n");
+}
+
 TEST(ScriptProgramTest, ExportsIntoTheFolderThatTheUserChooses)
 {
     const VirtualDisplay display;

@@ -25,20 +25,22 @@ protected:
     const std::filesystem::path mFile = HomeFolder() / "words.clam";
 };
 
-TEST_F(DictionaryTableTest, ListsLanguagesThenUserDictionariesThatHaveWords)
+TEST_F(DictionaryTableTest, ListsLanguagesThenUserDictionariesEvenWithoutWords)
 {
     WriteClam(mUserFolder / "Zoo.clam", "en_US", "+zork\n");
     WriteClam(mUserFolder / "Art.clam", "fr_FR", "+zut\n");
+    // As an earlier run leaves a dictionary that it made and did not fill.
     WriteClam(mUserFolder / "Empty.clam", "en_US", "");
     Speller& speller = TheSpeller();
     ASSERT_TRUE(Create("Hidden", "de", false));
 
     EXPECT_THAT(DictionaryNames(), ElementsAre(kEnglishName, kFrenchName, kGermanName, "User: Art",
-                                               "User: Zoo", "User: Hidden"));
+                                               "User: Empty", "User: Zoo", "User: Hidden"));
+    EXPECT_TRUE(speller.AddWord("blorf", "Empty"));
     CQSText text;
     EXPECT_TRUE(speller.getNthLanguage(3, text));
     EXPECT_EQ(Utf8(text), "fr_FR");
-    EXPECT_FALSE(speller.getNthLanguage(6, text));
+    EXPECT_FALSE(speller.getNthLanguage(7, text));
     EXPECT_EQ(Utf8(speller.getNthDictionaryName(-1)), "");
 
     int32_t index = 0;
@@ -48,14 +50,15 @@ TEST_F(DictionaryTableTest, ListsLanguagesThenUserDictionariesThatHaveWords)
     for (; speller.getNthDictionaryName(&index, text, kCustomDictionary | kListedDictionary);
          ++index)
         shownCustom.push_back(Utf8(text));
-    EXPECT_THAT(shownCustom, ElementsAre("User: Art", "User: Zoo"));
+    EXPECT_THAT(shownCustom, ElementsAre("User: Art", "User: Empty", "User: Zoo"));
 
     speller.addDictionaryNamesToList(List());
-    EXPECT_THAT(TakeRows(), ElementsAre(kEnglishName, kFrenchName, kGermanName, "Art", "Zoo"));
+    EXPECT_THAT(TakeRows(),
+                ElementsAre(kEnglishName, kFrenchName, kGermanName, "Art", "Empty", "Zoo"));
     miVector<corvix::IDictionary*> dictionaries;
     speller.addCustomDictionaryNamesToList(List(), dictionaries);
-    EXPECT_EQ(TakeRows().at(4), "User: Zoo");
-    EXPECT_EQ(dictionaries.at(4), speller.GetUserDict(Text("Zoo"), kCustomDictionary));
+    EXPECT_EQ(TakeRows().at(5), "User: Zoo");
+    EXPECT_EQ(dictionaries.at(5), speller.GetUserDict(Text("Zoo"), kCustomDictionary));
 }
 
 TEST_F(DictionaryTableTest, MapsLanguageCodesExactly)
@@ -104,13 +107,17 @@ TEST_F(DictionaryTableTest, RefusesNamesThatAreTakenOrWouldChangeAPath)
 {
     WriteClam(mFile, "en_US", "+zork\n");
     ASSERT_TRUE(Create("Mine"));
-    for (const char* name : {"", "Mine", "User: Mine", ".", "..", "../escaped", "a/b"}) {
-        EXPECT_FALSE(Create(name)) << name;
+    // Besides the names of entries, codes and the names that languages have in another interface
+    // language would shadow a dictionary, or be shadowed.
+    for (const char* name :
+         {"", "Mine", "User: Mine", kNeutralName, kGermanName, "en_US", "en-GB", "fr",
+          "Englisch (Vereinigte Staaten)", ".", "..", "../escaped", "a/b"}) {
+        EXPECT_FALSE(Create(name, kFrenchName)) << name;
         EXPECT_FALSE(Open(name)) << name;
     }
     EXPECT_FALSE(Create("Other", "xx"));
     EXPECT_FALSE(Create("Other", "ru_RU"));
-    EXPECT_TRUE(Create(kGermanName, kFrenchName));
+    EXPECT_TRUE(Create("German", kFrenchName));
     EXPECT_EQ(TheSpeller().numDictionaries(), 5);
 }
 

@@ -90,17 +90,24 @@ TEST_F(GuardedCallsTest, ReleasesAResultWithoutSuggestions)
     EXPECT_THAT(mEngine.calls, Contains("LMReleaseSpellCheckedWord").Times(1));
 }
 
-TEST_F(GuardedCallsTest, ReportsAListThatCannotBeChanged)
+TEST_F(GuardedCallsTest, CopiesAndTakesBackExclusionsOnlyWhereItReachesTheLists)
 {
     GiveEveryListOneWord();
     Speller& speller = TheSpeller();
     const CQSText neutral = Text(kNeutralName);
-    EXPECT_TRUE(speller.copyWords(neutral, neutral, kAddedWords));
-    EXPECT_TRUE(speller.UndoRemoveFromMainDict(Word("word")));
-
-    mEngine.LMWordList_Insert = mEngine.LMWordList_Erase = [](auto...) { return kLMFileError; };
+    mEngine.LMDictionary_GetAddedWordList =
+        mEngine.LMDictionary_GetExcludedWordList = [](void*) -> void* { return nullptr; };
     EXPECT_FALSE(speller.copyWords(neutral, neutral, kAddedWords));
     EXPECT_FALSE(speller.UndoRemoveFromMainDict(Word("word")));
+
+    // Once the lists are there, these two answer for them whatever each word's change answered.
+    mEngine.LMDictionary_GetAddedWordList = mEngine.LMDictionary_GetExcludedWordList =
+        std::identity();
+    mEngine.LMWordList_Insert = mEngine.LMWordList_Erase = [](auto...) { return kLMFileError; };
+    EXPECT_TRUE(speller.copyWords(neutral, neutral, kAddedWords));
+    EXPECT_TRUE(speller.UndoRemoveFromMainDict(Word("word")));
+    EXPECT_THAT(mEngine.calls, Contains("LMWordList_Insert"));
+    EXPECT_THAT(mEngine.calls, Contains("LMWordList_Erase"));
     EXPECT_FALSE(speller.AddWord("word", nullptr));
 }
 

@@ -31,6 +31,13 @@ TEST_F(SpellerTest, IsAbsentWithoutDictionariesAndStaysSo)
 
 TEST_F(SpellerTest, IsAbsentWithoutAHomeFolder)
 {
+    const std::string file = HomeFolder() / "file";
+    WriteFile(file, "");
+    for (const char* home : {"", file.c_str()}) {
+        setenv("HOME", home, 1);
+        EXPECT_EQ(SpellerGet(), nullptr) << home;
+        SpellerTerm();
+    }
     unsetenv("HOME");
     EXPECT_EQ(SpellerGet(), nullptr);
 

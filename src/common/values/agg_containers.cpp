@@ -4,12 +4,11 @@
 #include "common/values/agg_texts.h"
 #include "hostapi/call.h"
 
+#include <algorithm>
+#include <new>
 #include <utility>
 
 namespace {
-
-/// So that one damaged key cannot ask for gigabytes.
-constexpr size_t kMostVoidElements = 0x10000;
 
 int32_t NumberOfKey(QSAtom atom)
 {
@@ -22,18 +21,27 @@ int32_t NumberOfKey(const CEStr& key)
     return IsNumberKey(key) ? miAtoi(EStrGetBytes(key)) : IntegerOfString(key);
 }
 
+/// Every element up to the largest number key, void where no key names it. A negative key has no
+/// place and is left out.
 template <class AnyMap>
 CAgg::Vector PlacedByNumber(const AnyMap& map)
 {
+    size_t size = 0;
+    for (const auto& entry : map) {
+        if (const int32_t number = NumberOfKey(entry.first); number >= 0)
+            size = std::max(size, size_t(number) + 1);
+    }
+
+    // The standard allocator throws where the host's raises.
     CAgg::Vector vector;
-    vector.reserve(map.size());
+    try {
+        vector.resize(size);
+    } catch (const std::bad_alloc&) {
+        Raise(kQSErrorNoMemory);
+    }
     for (const auto& [key, element] : map) {
-        const int32_t number = NumberOfKey(key);
-        if (number < 0 || std::cmp_greater_equal(number, map.size() + kMostVoidElements))
-            continue;
-        const auto index = size_t(number);
-        vector.resize(std::max(vector.size(), index + 1));
-        vector[index] = element;
+        if (const int32_t number = NumberOfKey(key); number >= 0)
+            vector[size_t(number)] = element;
     }
     return vector;
 }

@@ -2,10 +2,13 @@
 
 #include "common/fixed_geometry.h"
 #include "support/documents.h"
+#include "support/other_process.h"
 
 #include <quil/cos.h>
 #include <quil/stream.h>
 #include <quil/view.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 
@@ -270,12 +273,43 @@ TEST_F(AggConverterTest, ConvertsContainers)
         {AtomMap({{"a", 1}}), Map({{"a", 1}})},
         {Map({{"0", 5}, {"2", 7}}), Vec(5, CAgg(), 7)},
         {AtomMap({{"1", 5}, {"word", 4}}), Vec(4, 5)},
-        {Map({{"0", 5}, {"-1", 6}, {"2000000000", 7}, {"4294967296", 8}}), Vec(5)},
-        {AtomMap({{"-1", 6}, {"99999999999999999999999", 7}}), Vec()},
+        {Map({{"0", 5}, {"-1", 6}}), Vec(5)},
+        {AtomMap({{"-1", 6}, {"word", 7}}), Vec(7)},
     });
 
     const CAgg longList = CAgg::of<kVector>(CAgg::Vector(70'000, CAgg(1)));
     EXPECT_TRUE(Converted(Converted(longList, kMap), kVector) == longList);
+
+    // A key far past the others still has its place, with void elements before it.
+    for (const CAgg& sparse : {Map({{"0", 1}, {"70000", 2}}), AtomMap({{"0", 1}, {"70000", 2}})}) {
+        const CAgg::Vector placed = Converted(sparse, kVector).toVector();
+        ASSERT_EQ(placed.size(), 70'001u);
+        EXPECT_EQ(placed.front(), CAgg(1));
+        EXPECT_EQ(placed.back(), CAgg(2));
+        EXPECT_EQ(placed[69'999].getType(), kVoid);
+    }
+}
+
+TEST_F(AggConverterTest, RaisesWhenAVectorOfTheLargestKeyCannotBeAllocated)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer ends the process at an allocation it cannot meet";
+#else
+    // The largest key that can be read asks for some 2^31 elements; half that room is too little
+    // on any machine.
+    const size_t needed = (size_t(INT32_MAX) + 1) * sizeof(CAgg);
+    InAnotherProcess([&] {
+        const rlimit room{needed / 2, needed / 2};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &room), 0);
+        for (const char* key : {"2147483647", "99999999999999999999999"}) {
+            CAgg map = Map({{"0", 1}, {key, 2}});
+            EXPECT_THAT([&] { map.convert(kVector); }, testing::Throws<HostError>(testing::Property(
+                                                           &HostError::Code, kQSErrorNoMemory)))
+                << key;
+            EXPECT_EQ(map.getType(), kMap);
+        }
+    });
+#endif
 }
 
 TEST_F(AggConverterTest, ReadsAStreamToItsEnd)
