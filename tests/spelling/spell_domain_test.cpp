@@ -151,11 +151,11 @@ TEST_F(SpellDomainTest, PassesOverWhatDoesNotTakePartOrHasNoText)
     Add("Disabled", {{0, {"disabled"}}}).applies = false;
     Add("Raising").getTextProc = [](SpellCheckParam*) -> QSBool { RaiseToCaller(kQSErrorFailed); };
     Add("Empty", {{0, {"", "after the empty one"}}});
-    Add("Old", {{0, {"old", "", "after the empty one"}}}, kSpellDomainVersion1);
+    Add("Old", {{0, {"old", "", "\xFE\xFF", "after the empty ones"}}}, kSpellDomainVersion1);
     Add("Last", {{0, {"last"}}});
     mRegistry->reset();
 
-    EXPECT_THAT(Rest(), ElementsAre("old", "last"));
+    EXPECT_THAT(Rest(), ElementsAre("old", "after the empty ones", "last"));
     mRegistry->reset();
     EXPECT_EQ(Next("Apart"), "apart");
     EXPECT_EQ(Next("Unknown"), "");
