@@ -154,7 +154,8 @@ TEST_F(SpellDomainTest, PassesOverWhatDoesNotTakePartOrHasNoText)
     Add("Disabled", {{0, {"disabled"}}}).applies = false;
     Add("Raising").getTextProc = [](SpellCheckParam*) -> QSBool { RaiseToCaller(kQSErrorFailed); };
     Add("Empty", {{0, {"", "after the empty one"}}});
-    Add("Old", {{0, {"old", "", "\xFE\xFF", "after the empty ones"}}}, kSpellDomainVersion1);
+    const std::string noUnits("\xFE\xFF\0\0", 4);
+    Add("Old", {{0, {"old", "", noUnits, "after the empty ones"}}}, kSpellDomainVersion1);
     Add("Last", {{0, {"last"}}});
     mRegistry->reset();
 
