@@ -160,11 +160,12 @@ TEST_F(DomainsTest, ADamagedFileIsRefusedOrWalkedAndCorrectedToItsEnd)
     QPDFObjectHandle parent = mBuilder.AddDictionary("/FT /Tx /V (teh)");
     mBuilder.AddWidget(0, parent);
     mBuilder.AddWidget(2, parent, "/T (kid)");
-    // Text strings cut in mid-unit or holding half a surrogate pair, on a page of their own.
+    // Text strings cut in mid-unit or holding half a surrogate pair, on a page of their own. No
+    // unit of the text ends in a zero byte, so that units out of step hold no zero unit either.
     constexpr int kTextPage = 2;
     constexpr int kTextStrings = 8;
     std::vector<std::string> texts;
-    for (const std::string& bytes : test::Mutations(EncodePDText(u"teh h\U0001F600us"),
+    for (const std::string& bytes : test::Mutations(EncodePDText(u"teh h\U0001F601us"),
                                                     kTextStrings, test::Damage::kTextString)) {
         mBuilder.AddComment(kTextPage, "", "/Contents " + test::HexString(bytes));
         if (const std::string text = Utf8FromPDText(bytes); !text.empty())

@@ -364,7 +364,7 @@ TEST_F(RealDomainsTest, WalksAndCorrectsADamagedDocumentToItsEnd)
     builder.AddField(0, "teh");
     builder.AddWidget(1, builder.AddDictionary("/FT /Tx /V (zork) /Ff 4096"), "/T (kid)");
     constexpr int kTextStrings = 6;
-    for (const std::string& bytes : Mutations(quilhost::EncodePDText(u"teh h\U0001F600us zork"),
+    for (const std::string& bytes : Mutations(quilhost::EncodePDText(u"teh h\U0001F601us zork"),
                                               kTextStrings, Damage::kTextString))
         builder.AddComment(1, "", "/Contents " + HexString(bytes));
     const std::string valid = ReadFile(builder.Write("valid.pdf"));
