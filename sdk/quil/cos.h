@@ -70,8 +70,9 @@ QUIL_OP(CosTable, 31, QSFixed, CosFixedValue, (CosObj number));
 QUIL_OP(CosTable, 32, QSBool, CosBooleanValue, (CosObj boolean));
 /* Names and keys are atoms without the leading "/". */
 QUIL_OP(CosTable, 33, QSAtom, CosNameValue, (CosObj name));
-/* The bytes, followed by two zero bytes that `length` (which may be null) does not count. They are
- * the host's, and last as long as the handle.
+/* The bytes, followed by zero bytes that `length` (which may be null) does not count: enough to end
+ * them as 8-bit text and, after FE FF, as 16-bit units, also when the count is odd. They are the
+ * host's, and last as long as the handle.
  */
 QUIL_OP(CosTable, 34, const char*, CosStringValue, (CosObj string, int32_t* length));
 /* The same in a block for the caller to free. */

@@ -1,5 +1,7 @@
 #include "spelling/scanner.h"
 
+#include "common/characters.h"
+
 #include <algorithm>
 #include <ranges>
 #include <utility>
@@ -7,6 +9,18 @@
 namespace {
 
 constexpr int32_t kMinWordLength = 2;
+constexpr char16_t kSpace = u' ';
+
+/// The unit at an index as the scanner classes it. A surrogate without its other half is no
+/// character of any word, so it ends the word before it, as a space does.
+char16_t ScannedUnit(const _EStrRec* text, int32_t index)
+{
+    const char16_t unit = EStrCharAt(text, index);
+    if (!IsSurrogate(unit) || IsSurrogatePair(unit, EStrCharAt(text, index + 1)) ||
+        IsSurrogatePair(EStrCharAt(text, index - 1), unit))
+        return unit;
+    return kSpace;
+}
 
 auto CharactersOf(const _EStrRec* word)
 {
@@ -149,7 +163,7 @@ bool Scanner::IsWhiteSpace(char16_t c)
 
 bool Scanner::IsWhiteSpace(const _EStrRec* text, int32_t index)
 {
-    return IsWhiteSpace(EStrCharAt(text, index));
+    return IsWhiteSpace(ScannedUnit(text, index));
 }
 
 bool Scanner::IsRoman(char16_t c)
@@ -257,14 +271,14 @@ int32_t Scanner::Length() const
 
 int32_t Scanner::SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index < limit && test(EStrCharAt(mBuffer, index)))
+    while (index < limit && test(ScannedUnit(mBuffer, index)))
         ++index;
     return index;
 }
 
 int32_t Scanner::SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index > limit && test(EStrCharAt(mBuffer, index)))
+    while (index > limit && test(ScannedUnit(mBuffer, index)))
         --index;
     return index;
 }

@@ -39,11 +39,6 @@ void resetDomainSpellStartFlags(SpellCheckParam& domain)
     domain.flags &= ~kSpellDomainStart;
 }
 
-bool HasText(const char* bytes)
-{
-    return !miStrEmpty(bytes) && DualView(bytes) != kUCSMarker;
-}
-
 /// A zero would end the text further on its way, and a correction would then cut off the rest.
 void BlankZeros(_EStrRec* text)
 {
@@ -242,7 +237,8 @@ bool CSpellDomain::FetchText(SpellCheckParam* domain, _EStrRec* out) const
     if (!answered)
         return false;
 
-    if (domain->version == kSpellDomainVersion1 && HasText(domain->textBytes))
+    // An old domain's empty item is an item still, and the walk passes over it to the next one.
+    if (domain->version == kSpellDomainVersion1 && domain->textBytes)
         EStrSetBytes(out, domain->textBytes, EStrEncoding::kBest);
     else if (!QSTextIsEmpty(domain->text))
         EStrAssign(out, EStrNewFromQSText(domain->text));

@@ -45,10 +45,13 @@ bool ReadText(CosObj string, QSText* text)
     if (!Is(string, kCosString))
         return false;
 
-    const char* bytes = COS(CosStringValue)(string, NULL);
+    /* By its length: a cut string of UTF-16 may end in half a unit, which no terminator ends. */
+    int32_t size = 0;
+    const char* bytes = COS(CosStringValue)(string, &size);
     const QSText read = strncmp(bytes, kUTF8Mark, markSize) == 0
-                            ? TEXT(QSTextFromUnicode)(bytes + markSize, kQSUnicodeUTF8)
-                            : TEXT(QSTextFromPDText)(bytes);
+                            ? TEXT(QSTextFromSizedUnicode)(bytes + markSize, kQSUnicodeUTF8,
+                                                           size - (int32_t)markSize)
+                            : TEXT(QSTextFromSizedPDText)(bytes, size);
     TEXT(QSTextDestroy)(*text);
     *text = read;
     return !TEXT(QSTextIsEmpty)(read);

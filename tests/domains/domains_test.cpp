@@ -3,6 +3,7 @@
 #include "host/core/plug_ins.h"
 #include "host/core/tables.h"
 #include "host/documents/views.h"
+#include "host/text/pd_text.h"
 #include "host/text/texts.h"
 #include "support/documents.h"
 #include "support/files.h"
@@ -159,10 +160,22 @@ TEST_F(DomainsTest, ADamagedFileIsRefusedOrWalkedAndCorrectedToItsEnd)
     QPDFObjectHandle parent = mBuilder.AddDictionary("/FT /Tx /V (teh)");
     mBuilder.AddWidget(0, parent);
     mBuilder.AddWidget(2, parent, "/T (kid)");
+    // Text strings cut in mid-unit or holding half a surrogate pair, on a page of their own. No
+    // unit of the text ends in a zero byte, so that units out of step hold no zero unit either.
+    constexpr int kTextPage = 2;
+    constexpr int kTextStrings = 8;
+    std::vector<std::string> texts;
+    for (const std::string& bytes : test::Mutations(EncodePDText(u"teh h\U0001F601us"),
+                                                    kTextStrings, test::Damage::kTextString)) {
+        mBuilder.AddComment(kTextPage, "", "/Contents " + test::HexString(bytes));
+        if (const std::string text = Utf8FromPDText(bytes); !text.empty())
+            texts.push_back(text);
+    }
     const std::string valid = test::ReadFile(mBuilder.Write("valid.pdf"));
 
     OpenView(test::HomeFolder() / "valid.pdf");
     EXPECT_THAT(Offered(Comments(), 1), ElementsAre("teh"));
+    EXPECT_EQ(Offered(Comments(), kTextPage), texts);
     CloseView(ActiveView());
     const std::filesystem::path file = test::HomeFolder() / "damaged.pdf";
     int opened = 0;

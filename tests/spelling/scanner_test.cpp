@@ -35,6 +35,22 @@ TEST_F(ScannerTest, CutsATextIntoWords)
         EXPECT_EQ(Scan(Scanner(Text(text), 0, 0), false), words) << text;
 }
 
+TEST_F(ScannerTest, ALoneSurrogateEndsTheWordBeforeItAndAPairDoesNot)
+{
+    const std::pair<std::u16string_view, Strings> cases[] = {
+        {u"teh\xD800", {"teh"}},
+        {u"\xDC00teh\xDBFFhous\xDFFF", {"teh", "hous"}},
+        {u"teh\xD83D\xDE00 hous", {"hous"}},
+    };
+    for (const auto& [units, words] : cases) {
+        const CEStr text = EStrNewFromUnits(units);
+        EXPECT_EQ(Scan(Scanner(text, 0, 0), true), words) << Utf8(text);
+        EXPECT_EQ(Scan(Scanner(text, EStrGetCharLen(text), 0), true, false),
+                  Strings(words.rbegin(), words.rend()))
+            << Utf8(text);
+    }
+}
+
 TEST(CharactersTest, KnowTheMarksOfTheirTable)
 {
     for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {

@@ -1,11 +1,14 @@
 #include "spelling/spell_domain.h"
 
+#include "common/characters.h"
 #include "host/core/environment.h"
 #include "host/core/plug_ins.h"
 #include "host/documents/views.h"
+#include "host/text/pd_text.h"
 #include "host/text/texts.h"
 #include "hostapi/boundary.h"
 #include "spelling/conversions.h"
+#include "spelling/scanner.h"
 #include "spelling/spelling_fixture.h"
 #include "support/documents.h"
 #include "support/mutations.h"
@@ -151,11 +154,12 @@ TEST_F(SpellDomainTest, PassesOverWhatDoesNotTakePartOrHasNoText)
     Add("Disabled", {{0, {"disabled"}}}).applies = false;
     Add("Raising").getTextProc = [](SpellCheckParam*) -> QSBool { RaiseToCaller(kQSErrorFailed); };
     Add("Empty", {{0, {"", "after the empty one"}}});
-    Add("Old", {{0, {"old", "", "after the empty one"}}}, kSpellDomainVersion1);
+    const std::string noUnits("\xFE\xFF\0\0", 4);
+    Add("Old", {{0, {"old", "", noUnits, "after the empty ones"}}}, kSpellDomainVersion1);
     Add("Last", {{0, {"last"}}});
     mRegistry->reset();
 
-    EXPECT_THAT(Rest(), ElementsAre("old", "last"));
+    EXPECT_THAT(Rest(), ElementsAre("old", "after the empty ones", "last"));
     mRegistry->reset();
     EXPECT_EQ(Next("Apart"), "apart");
     EXPECT_EQ(Next("Unknown"), "");
@@ -300,6 +304,47 @@ TEST_F(SpellDomainTest, NamesItsDomainsWithoutReadingPastAFullName)
     EXPECT_THAT(TakeRows(), ElementsAre(std::string("*") + kEverything, full, "-Bücher"));
 }
 
+/// What the scanner hands out to be checked.
+Strings Words(const _EStrRec* text)
+{
+    Strings words;
+    Scanner scanner(text, 0, 0);
+    while (const CEStr word = scanner.GetNextWord(true))
+        words.push_back(Utf8(word));
+    return words;
+}
+
+/// The runs of lower-case ASCII letters with a space, a lone surrogate or an end of the text on
+/// either side: words that the scanner must hand out whatever else the text holds.
+Strings BoundedWords(const _EStrRec* text)
+{
+    const CEStr copy = EStrCopySetEncodingImpl(text, EStrEncoding::kUCS2);
+    std::u16string units;
+    for (int32_t index = 0; index < EStrGetCharLen(copy); ++index)
+        units += EStrCharAt(copy, index);
+
+    const auto isLone = [&](size_t at) {
+        const char16_t unit = units[at];
+        return IsSurrogate(unit) &&
+               !(at + 1 < units.size() && IsSurrogatePair(unit, units[at + 1])) &&
+               !(at > 0 && IsSurrogatePair(units[at - 1], unit));
+    };
+    const auto bounds = [&](size_t at) {
+        return at >= units.size() || units[at] == u' ' || isLone(at);
+    };
+    Strings words;
+    for (size_t start = 0; start < units.size();) {
+        size_t end = start;
+        while (end < units.size() && units[end] >= u'a' && units[end] <= u'z')
+            ++end;
+        if (end - start >= 2 && (start == 0 || bounds(start - 1)) && bounds(end))
+            words.push_back(
+                Utf8(EStrNewFromUnits(std::u16string_view(units).substr(start, end - start))));
+        start = end + 1;
+    }
+    return words;
+}
+
 /// The linked plug-in with the real comments and form fields of Domains.so.
 class RealDomainsTest : public PlugInTest {
 protected:
@@ -318,6 +363,10 @@ TEST_F(RealDomainsTest, WalksAndCorrectsADamagedDocumentToItsEnd)
     builder.AddComment(1, "odd", "/Contents <FEFF00740065 0068 D800 0068 00>");
     builder.AddField(0, "teh");
     builder.AddWidget(1, builder.AddDictionary("/FT /Tx /V (zork) /Ff 4096"), "/T (kid)");
+    constexpr int kTextStrings = 6;
+    for (const std::string& bytes : Mutations(quilhost::EncodePDText(u"teh h\U0001F601us zork"),
+                                              kTextStrings, Damage::kTextString))
+        builder.AddComment(1, "", "/Contents " + HexString(bytes));
     const std::string valid = ReadFile(builder.Write("valid.pdf"));
 
     ISpellDomain* const walk = SpellDomainGet();
@@ -335,7 +384,8 @@ TEST_F(RealDomainsTest, WalksAndCorrectsADamagedDocumentToItsEnd)
         walk->reset();
         CEStr text(EStrEncoding::kPDFDoc);
         for (int items = 0; walk->getNextBufferFromDomain(kEverything, text); ++items) {
-            ASSERT_LT(items, 10);
+            ASSERT_LT(items, 10 + kTextStrings);
+            EXPECT_THAT(Words(text), testing::IsSupersetOf(BoundedWords(text)));
             EXPECT_TRUE(walk->change(kEverything, text, Text("the"), 0, 1));
             EXPECT_TRUE(walk->commitSpellChanges(kEverything, text));
         }

@@ -105,6 +105,15 @@ std::vector<std::string> TextsOf(QPDF& pdf)
     return texts;
 }
 
+std::string HexString(std::string_view bytes)
+{
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string string = "<";
+    for (const char byte : bytes)
+        string += {kDigits[uint8_t(byte) >> 4], kDigits[uint8_t(byte) & 0xF]};
+    return string + '>';
+}
+
 std::vector<std::string> TextsOf(const fs::path& file)
 {
     QPDF pdf;

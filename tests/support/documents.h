@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -38,6 +39,9 @@ private:
     std::shared_ptr<QPDF> mPdf = QPDF::create();
     int mFieldCount = 0;
 };
+
+/// A hexadecimal PDF string, "<...>", which holds any bytes.
+std::string HexString(std::string_view bytes);
 
 /// The text of each comment and the value of each widget's field, in the order of the pages.
 std::vector<std::string> TextsOf(QPDF& pdf);

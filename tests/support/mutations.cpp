@@ -11,12 +11,23 @@ namespace {
 constexpr std::array<char, 16> kTellingBytes = {'\0', '\n', '\r', '"', '=', '+',    '-',    '_',
                                                 '\\', '<',  '>',  '(', ')', '\xFE', '\xFF', '\xC3'};
 
+constexpr size_t kMarkerSize = 2;
+constexpr size_t kUnitSize = 2;
+constexpr char16_t kHighSurrogates = 0xD800;
+constexpr char16_t kLowSurrogates = 0xDC00;
+constexpr char16_t kSurrogatesOfAKind = 0x400;
+
 class Mutator {
 public:
-    Mutator(Damage damage, uint32_t seed) : mKinds(damage == Damage::kAny ? 5 : 1), mRandom(seed) {}
+    Mutator(Damage damage, uint32_t seed)
+        : mDamage(damage), mKinds(damage == Damage::kAny ? 5 : 1), mRandom(seed)
+    {
+    }
 
     void Change(std::string& bytes)
     {
+        if (mDamage == Damage::kTextString)
+            return ChangeText(bytes);
         if (bytes.empty()) {
             bytes += Byte();
             return;
@@ -33,11 +44,38 @@ public:
     }
 
 private:
+    void ChangeText(std::string& bytes)
+    {
+        const size_t textSize = bytes.size() - std::min(bytes.size(), kMarkerSize);
+        const size_t units = textSize / kUnitSize;
+        switch (Below(4)) {
+        case 0: bytes.insert(kMarkerSize + Below(textSize + 1), 1, Byte()); break;
+        case 1:
+            if (textSize > 0)
+                bytes.erase(kMarkerSize + Below(textSize), 1);
+            break;
+        case 2: bytes.insert(kMarkerSize + kUnitSize * Below(units + 1), SurrogateHalf()); break;
+        default:
+            if (units > 0)
+                bytes.replace(kMarkerSize + kUnitSize * Below(units), kUnitSize, SurrogateHalf());
+            break;
+        }
+    }
+
+    /// A high or a low surrogate, big-endian.
+    std::string SurrogateHalf()
+    {
+        const auto unit =
+            char16_t((Below(2) ? kHighSurrogates : kLowSurrogates) + Below(kSurrogatesOfAKind));
+        return {char(unit >> 8), char(unit & 0xFF)};
+    }
+
     // std::mt19937's sequence is fixed by the standard; the distributions' are not.
     size_t Below(size_t bound) { return bound ? mRandom() % bound : 0; }
 
     char Byte() { return Below(2) ? kTellingBytes[Below(kTellingBytes.size())] : char(Below(256)); }
 
+    Damage mDamage;
     size_t mKinds;
     std::mt19937 mRandom;
 };

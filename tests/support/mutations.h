@@ -15,6 +15,10 @@ enum class Damage {
     kAny,
     /// Only replaced bytes, so that what is found by its offset, such as a PDF object, stays there.
     kInPlace,
+    /// For a PDF text string, FE FF and big-endian UTF-16, changes behind the marker: a byte
+    /// inserted or removed, which leaves an odd count and the units after it out of step, or half
+    /// of a surrogate pair inserted between units or put in place of one.
+    kTextString,
 };
 
 /// `count` copies of `input`, each with one to four small changes.

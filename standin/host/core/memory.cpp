@@ -41,7 +41,9 @@ void FreeBlock(void* block)
 
 char* CopyToBlock(std::string_view bytes)
 {
-    constexpr size_t kTerminatorSize = 2;
+    // Two zero bytes end bytes and 16-bit units alike; the third keeps a zero unit at an even
+    // offset after an odd count, as in a cut PDF text string.
+    constexpr size_t kTerminatorSize = 3;
     auto* block = static_cast<char*>(AllocateBlock(bytes.size() + kTerminatorSize));
     if (!block)
         throw Error(kQSErrorNoMemory, "out of memory");

@@ -12,8 +12,8 @@ void ProvideMemory();
 void* AllocateBlock(size_t size);
 void FreeBlock(void* block);
 
-/// A block for a plug-in to free: the bytes, then two zero bytes, which end a string of either
-/// width. Throws `Error` when memory is exhausted.
+/// A block for a plug-in to free: the bytes, then three zero bytes, which end a string of either
+/// width, also after an odd count. Throws `Error` when memory is exhausted.
 char* CopyToBlock(std::string_view bytes);
 
 } // namespace quilhost

@@ -103,7 +103,7 @@ const char* StringValue(CosObj handle, int32_t* length)
 {
     const std::string& terminated = StoreOf(handle).TerminatedString(handle);
     if (length)
-        *length = int32_t(terminated.size() - 1);
+        *length = int32_t(terminated.size() - CosDocRec::kStringPadding.size());
     return terminated.c_str();
 }
 

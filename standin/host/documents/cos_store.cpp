@@ -43,7 +43,7 @@ const std::string& CosDocRec::TerminatedString(CosObj handle)
     Entry& entry = EntryOf(handle);
     RequireThat(entry.object.isString(), "the object is no string");
     if (!entry.terminatedString)
-        entry.terminatedString = entry.object.getStringValue() + '\0';
+        entry.terminatedString = entry.object.getStringValue().append(kStringPadding);
     return *entry.terminatedString;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 /// The record outlives its contents, so that a stale handle can be told from a good one.
@@ -23,7 +24,10 @@ public:
     CosObj HandleOf(QPDFObjectHandle object);
     /// Both throw `Error` for a handle that has ended.
     QPDFObjectHandle ObjectOf(CosObj handle) { return EntryOf(handle).object; }
+    /// A string's bytes and `kStringPadding`, then the terminator of std::string: three zero bytes,
+    /// so that reading by bytes or by 16-bit units ends there, also after an odd count.
     const std::string& TerminatedString(CosObj handle);
+    static constexpr std::string_view kStringPadding{"\0\0", 2};
     void EndHandle(CosObj handle);
 
     /// The name object for a dictionary's key, which qpdf keeps as a bare string.

@@ -6,6 +6,7 @@
 
 #include <quil/cos.h>
 #include <quil/stream.h>
+#include <quil/text.h>
 
 #include <functional>
 #include <vector>
@@ -64,7 +65,8 @@ TEST_F(CosObjectsTest, GivesAnObjectOneHandleHoweverItIsReached)
 
 TEST_F(CosObjectsTest, KeepsNumbersAndStringsExact)
 {
-    const CosObj annot = OpenWith("/Huge 99999999999 /Half -2.5 /Bytes <FEFF00410000>");
+    const CosObj annot =
+        OpenWith("/Huge 99999999999 /Half -2.5 /Bytes <FEFF00410000> /Cut <FEFF007400650068D8>");
     for (const QSFixed value : {1, -1, 0x5555, 0x12345678, INT32_MAX, INT32_MIN})
         EXPECT_EQ(CosFixedValue(CosNewFixed(Store(), false, value)), value);
     EXPECT_EQ(CosIntegerValue(Get(annot, "Huge")), INT32_MAX);
@@ -73,6 +75,15 @@ TEST_F(CosObjectsTest, KeepsNumbersAndStringsExact)
     const std::string bytes("\xFE\xFF\0A\0\0", 6);
     EXPECT_EQ(BytesOf(Get(annot, "Bytes")), bytes);
     EXPECT_EQ(std::string(CosStringValue(Get(annot, "Bytes"), nullptr), 8), bytes + '\0' + '\0');
+
+    // Read as 16-bit units up to a zero one, the bytes of a string cut in mid-unit end within the
+    // zeros that follow them, the half unit made whole by the first.
+    const CosObj cut = Get(annot, "Cut");
+    const HostBlock<char> copy(CosCopyStringValue(cut, nullptr));
+    for (const char* read : {CosStringValue(cut, nullptr), static_cast<const char*>(copy.get())}) {
+        const Owned<QSText, QSTextDestroy> text(QSTextFromPDText(read));
+        EXPECT_EQ(std::u16string(QSTextGetUnicode(text.get())), u"teh\xD800");
+    }
 }
 
 TEST_F(CosObjectsTest, RaisesForStaleHandlesAndImpossibleRequests)
