@@ -72,8 +72,10 @@ void Complain(const std::string& message)
 void ComplainInWindow(const std::string& message)
 {
     Complain(message);
+    // The message may quote a file's name in another encoding.
+    const g_autofree char* text = g_utf8_make_valid(message.c_str(), -1);
     if (OpenDisplay())
-        ShowAlert({.icon = kQVAlertError, .message = message, .title = "quilhost"});
+        ShowAlert({.icon = kQVAlertError, .message = text, .title = "quilhost"});
 }
 
 std::string ReadScript(const std::filesystem::path& file)
