@@ -1,6 +1,8 @@
 // The program `quilhost`: its command line, and the order in which it starts and stops.
 
+#include "host/core/frames.h"
 #include "host/core/ledger.h"
+#include "host/desktop/alerts.h"
 #include "host/dialogs/display.h"
 #include "host/documents/views.h"
 #include "host/host.h"
@@ -66,6 +68,16 @@ void Complain(const std::string& message)
     std::cerr << "quilhost: " << message << '\n';
 }
 
+/// Started from a desktop launcher, the window's user sees nothing of standard error.
+void ComplainInWindow(const std::string& message)
+{
+    Complain(message);
+    // The message may quote a file's name in another encoding.
+    const g_autofree char* text = g_utf8_make_valid(message.c_str(), -1);
+    if (OpenDisplay())
+        ShowAlert({.icon = kQVAlertError, .message = text, .title = "quilhost"});
+}
+
 std::string ReadScript(const std::filesystem::path& file)
 {
     g_autofree char* bytes = nullptr;
@@ -76,11 +88,20 @@ std::string ReadScript(const std::filesystem::path& file)
     return {bytes, size};
 }
 
-void Run(const Options& options)
+/// Answers the exit status.
+int Run(const Options& options)
 {
     Host host;
-    if (options.document)
-        OpenView(*options.document);
+    if (options.document) {
+        try {
+            OpenView(*options.document);
+        } catch (const Error& error) {
+            if (options.script)
+                throw;
+            ComplainInWindow(error.what());
+            return EXIT_FAILURE;
+        }
+    }
     if (!options.script)
         RequireDisplay();
 
@@ -96,6 +117,7 @@ void Run(const Options& options)
     host.Stop();
     for (const auto& [kind, count] : Leftovers())
         Complain("Left at unload: " + std::to_string(count) + ' ' + kind);
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -106,8 +128,7 @@ int main(int argc, char** argv)
     // Characters only: qpdf reads the numbers of a PDF file with the C library.
     std::setlocale(LC_CTYPE, "");
     try {
-        quilhost::Run(quilhost::ParseOptions(argc, argv));
-        return EXIT_SUCCESS;
+        return quilhost::Run(quilhost::ParseOptions(argc, argv));
     } catch (const std::exception& error) {
         quilhost::Complain(error.what());
         return EXIT_FAILURE;

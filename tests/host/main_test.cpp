@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/virtual_display.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,20 @@ TEST(ProgramTest, FailsWithOneLineThatNamesTheCause)
         EXPECT_THAT(output, HasSubstr(cause));
         EXPECT_THAT(output, testing::MatchesRegex("quilhost: [^\n]*\n"));
     }
+}
+
+TEST(ProgramTest, ShowsAnErrorOpeningItsFileInAnAlertToo)
+{
+    const test::VirtualDisplay display;
+    test::ChildProcess program({"sh", "-c", R"(exec "$0" "$1" 2>&1)",
+                                test::BuildFolder() / "bin/quilhost", "missing.pdf"});
+    test::ChildProcess user({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                             "--name", "^quilhost$", "windowfocus", "--sync", "key", "Return"});
+
+    EXPECT_EQ(user.Wait(), 0);
+    EXPECT_THAT(program.ReadToEnd(),
+                testing::MatchesRegex("quilhost: Cannot open missing.pdf: No such file[^\n]*\n"));
+    EXPECT_EQ(program.Wait(), 1);
 }
 
 } // namespace

@@ -117,11 +117,12 @@ void ProvideAnnotations()
 
 PDDocRec& OpenDocument(const fs::path& file)
 {
-    const std::shared_ptr<QPDF> pdf = ReadPdf(file);
+    auto [pdf, repairs] = ReadPdf(file);
     const fs::path path = fs::absolute(file);
     auto source = std::make_unique<QSFileRec>(path, kQSFileRead);
     CosDocRec& store = NewCosStore(pdf);
     PDDocRec opened{store, std::move(source), path, HasSignature(*pdf) ? path : ""};
+    opened.repairs = std::move(repairs);
     PDDocRec& document = sDocuments.emplace(&store, std::move(opened)).first->second;
     for (const QPDFObjectHandle& page : pdf->getAllPages())
         AddPage(document, page);
@@ -138,6 +139,7 @@ void SaveDocument(PDDocRec& document, const fs::path& file)
     WritePdf(document.store.Pdf(), file);
     document.path = fs::absolute(file);
     document.savedRevision = document.store.Revision();
+    document.repairs.clear();
 }
 
 void CloseDocument(PDDocRec& document)

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PDDocRec {
     /// The file whose signature would break if it were written; empty when there is none.
     std::filesystem::path signedFile;
     uint64_t savedRevision = 0;
+    /// One line on what was repaired in reading the file, until it is saved; empty for a sound
+    /// file.
+    std::string repairs = {};
     std::vector<PDPageRec> pages = {};
     /// For each page and annotation, by the second word of its handle.
     std::unordered_map<uint32_t, int32_t> pageNumbers = {};
@@ -36,7 +40,7 @@ namespace quilhost {
 
 void ProvideDocuments();
 
-/// Throws `Error` with a message for the user.
+/// Opens what qpdf can repair. Throws `Error` with a message for the user.
 PDDocRec& OpenDocument(const std::filesystem::path& file);
 /// The document goes by the new name from then on. Throws `Error` with a message for the user.
 void SaveDocument(PDDocRec& document, const std::filesystem::path& file);

@@ -1,17 +1,19 @@
 #include "host/documents/pdf_file.h"
 
 #include "host/core/frames.h"
+#include "host/files/replaced_file.h"
 
 #include <glib.h>
 #include <qpdf/QPDFWriter.hh>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,16 +32,49 @@ constexpr std::array kHarmlessWarnings = {
     "xref entry for the xref stream itself",
 };
 
-void ThrowIfDamaged(QPDF& pdf)
+constexpr size_t kShownDamage = 3;
+
+/// Without control characters, for a message that may quote the file's own bytes.
+std::string Printable(std::string text)
 {
-    for (const QPDFExc& warning : pdf.getWarnings()) {
-        const auto mentioned = [&](const char* phrase) {
-            return warning.getMessageDetail().find(phrase) != std::string::npos;
-        };
-        if (std::ranges::none_of(kHarmlessWarnings, mentioned))
-            throw warning;
-    }
+    std::ranges::replace_if(
+        text, [](char c) { return !g_ascii_isprint(c); }, '?');
+    return text;
 }
+
+/// What qpdf warned of since the warnings were last taken, but for the harmless slips; without
+/// control characters, which the details may quote from the file's own bytes.
+std::vector<std::string> TakeDamage(QPDF& pdf)
+{
+    std::vector<std::string> damage;
+    for (const QPDFExc& warning : pdf.getWarnings()) {
+        std::string detail = Printable(warning.getMessageDetail());
+        const auto mentioned = [&](const char* phrase) {
+            return detail.find(phrase) != std::string::npos;
+        };
+        if (std::ranges::any_of(kHarmlessWarnings, mentioned))
+            continue;
+        if (std::ranges::find(damage, detail) == damage.end())
+            damage.push_back(std::move(detail));
+    }
+    return damage;
+}
+
+/// A file damaged in one place often warns of it in a hundred.
+std::string SumUp(const std::vector<std::string>& damage)
+{
+    std::string line;
+    for (size_t shown = 0; shown < std::min(damage.size(), kShownDamage); ++shown)
+        line += (shown == 0 ? "" : "; ") + damage[shown];
+    if (damage.size() > kShownDamage)
+        line += "; and " + std::to_string(damage.size() - kShownDamage) + " more";
+    return line;
+}
+
+/// Found in writing, with the warnings summed up.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 std::runtime_error SystemFailure()
 {
@@ -54,11 +89,9 @@ std::string CurrentCause()
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() == qpdf_e_password)
             return "it is protected by a password";
-        // The detail may quote the file's own bytes.
-        std::string detail = error.getMessageDetail();
-        std::ranges::replace_if(
-            detail, [](char c) { return !g_ascii_isprint(c); }, '?');
-        return "it is damaged or not a PDF file (" + detail + ")";
+        return "it is damaged or not a PDF file (" + Printable(error.getMessageDetail()) + ")";
+    } catch (const Damage& damage) {
+        return "it is damaged (" + std::string(damage.what()) + ")";
     } catch (const fs::filesystem_error& error) {
         return error.code().message();
     } catch (const std::exception& error) {
@@ -73,35 +106,10 @@ std::shared_ptr<Buffer> Serialise(QPDF& pdf)
     writer.setOutputMemory();
     writer.setStreamDataMode(qpdf_s_preserve);
     writer.write();
-    ThrowIfDamaged(pdf);
+    // Data that even repair could not read would be lost.
+    if (const std::vector<std::string> damage = TakeDamage(pdf); !damage.empty())
+        throw Damage(SumUp(damage));
     return writer.getBufferSharedPointer();
-}
-
-void Replace(const fs::path& file, Buffer& bytes)
-{
-    struct stat old {};
-    old.st_mode = DEFFILEMODE;
-    const bool exists = stat(file.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        throw std::runtime_error("it is not a file");
-    // Renaming asks only for the folder's permission, and would replace a read-only file.
-    if (access((exists ? file : file.parent_path()).c_str(), W_OK) != 0)
-        throw SystemFailure();
-
-    g_autoptr(GError) error = nullptr;
-    const auto flags =
-        GFileSetContentsFlags(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-    if (!g_file_set_contents_full(file.c_str(), reinterpret_cast<char*>(bytes.getBuffer()),
-                                  gssize(bytes.getSize()), flags, old.st_mode & ACCESSPERMS,
-                                  &error))
-        throw std::runtime_error(error->message);
-
-    if (exists) {
-        // Only root can keep another user's ownership, and the umask may have taken bits away.
-        if (chown(file.c_str(), old.st_uid, old.st_gid) != 0)
-            std::ignore = chown(file.c_str(), getuid(), old.st_gid);
-        chmod(file.c_str(), old.st_mode & ACCESSPERMS);
-    }
 }
 
 bool IsSignature(QPDFObjectHandle object)
@@ -111,7 +119,7 @@ bool IsSignature(QPDFObjectHandle object)
 
 } // namespace
 
-std::shared_ptr<QPDF> ReadPdf(const fs::path& file)
+ReadPdfFile ReadPdf(const fs::path& file)
 {
     try {
         if (access(file.c_str(), R_OK) != 0)
@@ -121,13 +129,11 @@ std::shared_ptr<QPDF> ReadPdf(const fs::path& file)
 
         const std::shared_ptr<QPDF> pdf = QPDF::create();
         pdf->setSuppressWarnings(true);
-        pdf->setAttemptRecovery(false);
         pdf->processFile(file.c_str());
         pdf->getAllObjects(); // qpdf reads lazily, and finds damage only then
-        ThrowIfDamaged(*pdf);
         if (pdf->getAllPages().empty())
             throw std::runtime_error("it has no pages");
-        return pdf;
+        return {pdf, SumUp(TakeDamage(*pdf))};
     } catch (const std::exception&) {
         throw Error(kQSErrorFileNotReadable,
                     "Cannot open " + file.string() + ": " + CurrentCause());
@@ -138,7 +144,9 @@ void WritePdf(QPDF& pdf, const fs::path& file)
 {
     try {
         // Through a symbolic link it is the link's target that is replaced.
-        Replace(fs::weakly_canonical(fs::absolute(file)), *Serialise(pdf));
+        const std::shared_ptr<Buffer> bytes = Serialise(pdf);
+        ReplaceFile(fs::weakly_canonical(fs::absolute(file)),
+                    {bytes->getBuffer(), bytes->getSize()});
     } catch (const std::exception&) {
         throw Error(kQSErrorFileNotWritable,
                     "Cannot save " + file.string() + ": " + CurrentCause());

@@ -6,11 +6,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace quilhost {
 
-/// Refuses a damaged file rather than repair it, since saving would make the losses permanent.
-std::shared_ptr<QPDF> ReadPdf(const std::filesystem::path& file);
+struct ReadPdfFile {
+    std::shared_ptr<QPDF> pdf;
+    /// One line for the user on what qpdf repaired while reading; empty for a sound file.
+    std::string repairs;
+};
+
+/// Repairs what qpdf can, such as a cross-reference table at the wrong place, so that a file that
+/// other readers open opens here too. Refuses a file that qpdf cannot read.
+ReadPdfFile ReadPdf(const std::filesystem::path& file);
 
 /// Replaces the file whole or not at all. It keeps its permissions, and the PDF its encryption.
 void WritePdf(QPDF& pdf, const std::filesystem::path& file);

@@ -5,6 +5,8 @@
 #include "host/dialogs/display.h"
 #include "host/documents/views.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <memory>
 #include <optional>
 
@@ -48,6 +50,61 @@ void Report(const Error& error)
     Ask("Error", error.what(), {{"_OK", GTK_RESPONSE_OK}});
 }
 
+GtkFileFilter* NewFilter(const char* name, std::initializer_list<const char*> patterns)
+{
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, name);
+    for (const char* pattern : patterns)
+        gtk_file_filter_add_pattern(filter, pattern);
+    return filter;
+}
+
+/// The first is chosen at first.
+void AddOpenFilters(GtkFileChooser* chooser)
+{
+    gtk_file_chooser_add_filter(chooser, NewFilter("PDF files", {"*.[pP][dD][fF]"}));
+    gtk_file_chooser_add_filter(chooser, NewFilter("All files", {"*"}));
+}
+
+/// The chooser's entry for a typed location, when it is shown. Its type is not public, but GTK 2
+/// will not change any more; the search entry is a plain one.
+GtkWidget* FindLocationEntry(GtkWidget* widget)
+{
+    if (!gtk_widget_get_visible(widget))
+        return nullptr;
+    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, g_type_from_name("GtkFileChooserEntry")))
+        return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget)) {
+        // Internal children too: the chooser's parts are such.
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, void* result) {
+                GtkWidget*& entry = *static_cast<GtkWidget**>(result);
+                entry = entry ? entry : FindLocationEntry(child);
+            },
+            &found);
+    }
+    return found;
+}
+
+/// GTK's Ctrl+L hides the location entry when it is shown already, as it is from the second
+/// time on, since the chooser remembers it; what the user then types goes to the list's search
+/// and is joined onto the file selected there. Here Ctrl+L always leads to the entry, with its
+/// text selected, so that a typed path is taken as typed.
+gboolean OnChooserKey(GtkWidget* dialog, GdkEventKey* event)
+{
+    const bool isCtrlL =
+        (event->state & gtk_accelerator_get_default_mod_mask()) == GDK_CONTROL_MASK &&
+        gdk_keyval_to_lower(event->keyval) == GDK_KEY_l;
+    GtkWidget* entry = isCtrlL ? FindLocationEntry(dialog) : nullptr;
+    if (!entry)
+        return false;
+    gtk_widget_grab_focus(entry);
+    gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+    return true;
+}
+
 std::optional<fs::path> ChooseFile(GtkFileChooserAction action)
 {
     const bool saving = action == GTK_FILE_CHOOSER_ACTION_SAVE;
@@ -55,6 +112,10 @@ std::optional<fs::path> ChooseFile(GtkFileChooserAction action)
         gtk_file_chooser_dialog_new(nullptr, ApplicationWindow(), action, nullptr, nullptr));
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, true);
+    if (!saving) {
+        AddOpenFilters(chooser);
+        g_signal_connect(dialog.get(), "key-press-event", G_CALLBACK(OnChooserKey), nullptr);
+    }
     if (QVDoc view = ActiveView()) {
         gtk_file_chooser_set_current_folder(chooser, view->document.path.parent_path().c_str());
         if (saving)

@@ -62,6 +62,7 @@ MainWindow::MainWindow()
     GtkBox* column = GTK_BOX(gtk_vbox_new(false, 0));
     gtk_box_pack_start(column, NewMenuBar(shortcuts), false, false, 0);
     gtk_box_pack_start(column, mToolBar->Widget(), false, false, 0);
+    gtk_box_pack_start(column, NewRepairBar(), false, false, 0);
     gtk_box_pack_start(column, NewTextArea(), true, true, 0);
     gtk_box_pack_start(column, NewPageBar(shortcuts), false, false, 0);
     gtk_container_add(GTK_CONTAINER(mWindow), GTK_WIDGET(column));
@@ -102,6 +103,21 @@ GtkWidget* MainWindow::NewTextArea()
     return GTK_WIDGET(area);
 }
 
+GtkWidget* MainWindow::NewRepairBar()
+{
+    mRepairBar = gtk_info_bar_new();
+    gtk_info_bar_set_message_type(GTK_INFO_BAR(mRepairBar), GTK_MESSAGE_WARNING);
+    mRepairs = gtk_label_new(nullptr);
+    gtk_label_set_line_wrap(GTK_LABEL(mRepairs), true);
+    gtk_misc_set_alignment(GTK_MISC(mRepairs), 0, 0);
+    gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(mRepairBar))),
+                      mRepairs);
+    gtk_widget_show(mRepairs);
+    // Shown only for a repaired file, and not by the window's showing everything.
+    gtk_widget_set_no_show_all(mRepairBar, true);
+    return mRepairBar;
+}
+
 GtkWidget* MainWindow::NewPageBar(GtkAccelGroup* shortcuts)
 {
     mPrevious = NewPageButton("_Previous", GDK_KEY_Page_Up, shortcuts);
@@ -136,8 +152,9 @@ void MainWindow::Refresh()
     if (g_strcmp0(title.c_str(), gtk_window_get_title(GTK_WINDOW(mWindow))) != 0)
         gtk_window_set_title(GTK_WINDOW(mWindow), title.c_str());
 
-    const Contents now =
-        view ? Contents{view, view->pageView.page, view->document.store.Revision()} : Contents{};
+    const Contents now = view ? Contents{view, view->pageView.page, view->document.store.Revision(),
+                                         !view->document.repairs.empty()}
+                              : Contents{};
     if (std::exchange(mShown, now) != now) {
         ShowPage(view);
         mToolBar->Refresh();
@@ -154,6 +171,17 @@ void MainWindow::ShowPage(QVDoc view)
     gtk_label_set_text(GTK_LABEL(mPageNumber), view ? number.c_str() : "No document");
     gtk_widget_set_sensitive(mPrevious, page > 0);
     gtk_widget_set_sensitive(mNext, page + 1 < count);
+
+    if (view && !view->document.repairs.empty()) {
+        const std::string message = DisplayName(view->document) +
+                                    " was damaged, and has been repaired in reading it (" +
+                                    view->document.repairs + "). Save it to keep the repair.";
+        const g_autofree char* text = g_utf8_make_valid(message.c_str(), -1);
+        gtk_label_set_text(GTK_LABEL(mRepairs), text);
+        gtk_widget_show(mRepairBar);
+    } else {
+        gtk_widget_hide(mRepairBar);
+    }
 
     gtk_text_buffer_set_text(mTexts, "", 0);
     if (!view)

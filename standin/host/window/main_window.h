@@ -28,12 +28,15 @@ private:
         QVDoc view = nullptr;
         int32_t page = 0;
         uint64_t revision = 0;
+        bool repaired = false;
 
         bool operator==(const Contents&) const = default;
     };
 
     GtkWidget* NewPageBar(GtkAccelGroup* shortcuts);
     GtkWidget* NewTextArea();
+    /// Says, above the texts, that the file was repaired in reading it, until it is saved.
+    GtkWidget* NewRepairBar();
 
     /// Runs the idle procedures and catches up with the active document. Plug-ins may turn a
     /// thousand pages in one call, so the window looks now and then and is not told of each.
@@ -47,6 +50,8 @@ private:
     GtkWidget* mPageNumber = nullptr;
     GtkWidget* mNext = nullptr;
     GtkTextBuffer* mTexts = nullptr;
+    GtkWidget* mRepairBar = nullptr;
+    GtkWidget* mRepairs = nullptr;
     /// Made once there is surely a display.
     std::optional<ToolBarView> mToolBar;
     Contents mShown;

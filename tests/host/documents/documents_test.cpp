@@ -1,7 +1,9 @@
 #include "host/core/frames.h"
 #include "host/documents/views.h"
+#include "host/files/replaced_file.h"
 #include "hostapi/call.h"
 #include "hostapi/owned.h"
+#include "support/child_process.h"
 #include "support/documents.h"
 #include "support/files.h"
 #include "support/fixtures.h"
@@ -10,9 +12,13 @@
 
 #include <qpdf/QPDFWriter.hh>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +27,18 @@ using namespace quilhost;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+
+/// The files in a folder, without its folders.
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_directory())
+            files.push_back(entry.path());
+    }
+    return files;
+}
 
 class DocumentsTest : public test::LibraryTest {
 protected:
@@ -122,8 +140,6 @@ TEST_F(DocumentsTest, NamesTheCauseWhenAFileDoesNotOpen)
         {test::HomeFolder(), "not a file"},
         {written("empty.pdf", ""), "damaged"},
         {written("cut.pdf", good.substr(0, good.size() / 2)), "damaged"},
-        {written("object.pdf", std::string(good).replace(good.find("(old)"), 5, ")>>\n]")),
-         "damaged"},
         {WriteEncrypted("secret"), "password"},
         {test::PdfBuilder(0).Write("blank.pdf"), "no pages"},
     };
@@ -180,6 +196,77 @@ TEST_F(DocumentsTest, FailedSaveLeavesTheOriginalAsItWas)
     EXPECT_EQ(test::ReadFile(document.path), original);
     for (const fs::directory_entry& entry : fs::directory_iterator(test::HomeFolder()))
         EXPECT_TRUE(entry.path() == document.path || entry.is_directory()) << entry.path();
+}
+
+TEST_F(DocumentsTest, OpensRepairableFilesAndSavesThemSound)
+{
+    const std::string good = test::ReadFile(mBuilder.Write());
+    const size_t offset = good.rfind("startxref\n") + std::strlen("startxref\n");
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(good).replace(offset, good.find('\n', offset) - offset, "7"),
+         "xref not found"},
+        {std::string(good).replace(good.find("(old)"), 5, "(o)>>"), "expected endobj"},
+    };
+    for (const auto& [bytes, repair] : cases) {
+        const fs::path file = test::HomeFolder() / "repairable.pdf";
+        test::WriteFile(file, bytes);
+
+        PDDocRec& document = OpenView(file)->document;
+        EXPECT_THAT(document.repairs,
+                    testing::AllOf(HasSubstr(repair), testing::Not(HasSubstr("\n"))));
+        Correct(document);
+        SaveDocument(document, file);
+        CloseView(ActiveView());
+
+        EXPECT_EQ(document.repairs, "");
+        const auto [exitCode, report] = test::RunProgram({"qpdf", "--check", file});
+        EXPECT_EQ(exitCode, 0) << report;
+        EXPECT_THAT(test::TextsOf(file), ElementsAre("new"));
+    }
+}
+
+TEST_F(DocumentsTest, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    PDDocRec& document = mBuilder.Open()->document;
+    // Named as another program's temporary file would be.
+    const fs::path unrelated = test::HomeFolder() / "test.pdf.Ab12Cd";
+    test::WriteFile(unrelated, "not ours");
+    Correct(document);
+
+    // As when the user kills a save: the process ends half-way through the file.
+    const rlimit small{test::ReadFile(document.path).size() / 2, RLIM_INFINITY};
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            setrlimit(RLIMIT_FSIZE, &small);
+            SaveDocument(document, document.path);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_EQ(FilesIn(test::HomeFolder()).size(), 3);
+
+    SaveDocument(document, document.path);
+    EXPECT_THAT(FilesIn(test::HomeFolder()), UnorderedElementsAre(document.path, unrelated));
+    EXPECT_EQ(test::ReadFile(unrelated), "not ours");
+    EXPECT_THAT(test::TextsOf(document.path), ElementsAre("new"));
+}
+
+TEST_F(DocumentsTest, LeavesAnotherProgramsSaveOfTheSameFileAlone)
+{
+    PDDocRec& document = mBuilder.Open()->document;
+    const std::string original = test::ReadFile(document.path);
+    Correct(document);
+    // A save under way holds its temporary file.
+    const fs::path theirs = TemporaryFileFor(document.path);
+    test::WriteFile(theirs, "half");
+    const int descriptor = open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(descriptor, LOCK_EX), 0);
+
+    EXPECT_THAT([&] { SaveDocument(document, document.path); },
+                ThrowsMessage<Error>(HasSubstr("being saved by another program")));
+    close(descriptor);
+    EXPECT_EQ(test::ReadFile(theirs), "half");
+    EXPECT_EQ(test::ReadFile(document.path), original);
 }
 
 TEST_F(DocumentsTest, SavesASignedDocumentOnlyUnderAnotherName)

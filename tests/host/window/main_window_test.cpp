@@ -13,11 +13,15 @@ namespace {
 
 using namespace quilhost;
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 
-/// Key strokes for the window whose title matches a pattern, once there is one.
+constexpr guint kLookMilliseconds = 200;
+
+/// Key strokes for the window whose title matches a pattern, once there is one, and then text.
 struct Step {
     std::string title;
     std::string keys;
+    std::string text = {};
 };
 
 class MainWindowTest : public test::HostTest {
@@ -43,6 +47,8 @@ protected:
             script += "; until xdotool search --onlyvisible --name '" + step.title +
                       "' windowfocus --sync 2>/dev/null; do sleep 0.1; done; sleep 0.3; xdotool " +
                       "key --delay 100 " + step.keys + "; sleep 0.3";
+            if (!step.text.empty())
+                script += "; xdotool type --delay 50 '" + step.text + "'; xdotool key Return";
         }
         MainWindow window;
         test::ChildProcess user({"sh", "-c", script});
@@ -88,6 +94,49 @@ TEST_F(MainWindowTest, OffersToSaveASignedDocumentUnderAnotherName)
 
     EXPECT_EQ(test::TextsOf(test::HomeFolder() / "test.pdf").at(0), "old");
     EXPECT_EQ(test::TextsOf(test::HomeFolder() / "copy.pdf").at(0), "new");
+}
+
+TEST_F(MainWindowTest, OpensATypedPathAsTypedAndOffersAFilterForPdfFiles)
+{
+    mBuilder.Open();
+    mBuilder.Write("second.pdf");
+    const fs::path third = mBuilder.Write("third.pdf");
+    // What the chooser offers, seen while it is open.
+    std::vector<std::string> filters;
+    const guint look = g_timeout_add(
+        kLookMilliseconds,
+        [](void* seen) -> gboolean {
+            for (GList* window = gtk_window_list_toplevels(); window; window = window->next) {
+                if (!GTK_IS_FILE_CHOOSER(window->data) ||
+                    !gtk_widget_get_visible(GTK_WIDGET(window->data)))
+                    continue;
+                auto& names = *static_cast<std::vector<std::string>*>(seen);
+                names.clear();
+                GSList* list = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(window->data));
+                for (GSList* filter = list; filter; filter = filter->next)
+                    names.emplace_back(gtk_file_filter_get_name(GTK_FILE_FILTER(filter->data)));
+                g_slist_free(list);
+            }
+            return G_SOURCE_CONTINUE;
+        },
+        &filters);
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler becauseGtksFileChooserLeaks;
+#endif
+    // As after an earlier run: the chooser remembers that its entry was shown, and Ctrl+L then
+    // hid it.
+    fs::create_directories(test::HomeFolder() / ".config/gtk-2.0");
+    test::WriteFile(test::HomeFolder() / ".config/gtk-2.0/gtkfilechooser.ini",
+                    "[Filechooser Settings]\nLocationMode=filename-entry\n");
+    RunWith({{"^test.pdf$", "ctrl+o"},
+             {"^Open$", "ctrl+l", "second.pdf"},
+             {"^second.pdf$", "ctrl+o"},
+             {"^Open$", "ctrl+l", "third.pdf"},
+             {"^third.pdf$", "ctrl+q"}});
+    g_source_remove(look);
+
+    EXPECT_EQ(ActiveView()->document.path, third);
+    EXPECT_THAT(filters, ElementsAre("PDF files", "All files"));
 }
 
 TEST_F(MainWindowTest, ReadsTitlesAndEnabledStatesWhenAMenuOpens)

@@ -1,0 +1,128 @@
+#include "host/files/replaced_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace fs = std::filesystem;
+
+namespace quilhost {
+namespace {
+
+/// Names no file that a user or another program would make.
+constexpr const char* kTemporarySuffix = ".quilhost-save";
+
+std::runtime_error SystemFailure()
+{
+    return std::runtime_error(std::strerror(errno));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : mDescriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (mDescriptor >= 0)
+            close(mDescriptor);
+    }
+
+    int get() const { return mDescriptor; }
+
+private:
+    int mDescriptor;
+};
+
+/// Whether the descriptor still is the file of that name: another replacement may have renamed it
+/// between our opening and our locking it.
+bool IsStill(const Descriptor& descriptor, const fs::path& name)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor.get(), &opened) == 0 && lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+void WriteAll(const Descriptor& descriptor, std::span<const uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw SystemFailure();
+        bytes = bytes.subspan(size_t(written));
+    }
+}
+
+/// The rename reaches the disk only with its folder.
+void SyncFolder(const fs::path& folder)
+{
+    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() >= 0)
+        fsync(descriptor.get());
+}
+
+} // namespace
+
+fs::path TemporaryFileFor(const fs::path& file)
+{
+    fs::path temporary = file;
+    return temporary += kTemporarySuffix;
+}
+
+void ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes)
+{
+    struct stat old {};
+    old.st_mode = DEFFILEMODE;
+    const bool exists = stat(file.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        throw std::runtime_error("it is not a file");
+    // Renaming asks only for the folder's permission, and would replace a read-only file.
+    if (access((exists ? file : file.parent_path()).c_str(), W_OK) != 0)
+        throw SystemFailure();
+
+    // Not truncated on opening: until it is locked, it may be another process's work in progress.
+    const fs::path temporary = TemporaryFileFor(file);
+    const Descriptor descriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                                     old.st_mode & ACCESSPERMS));
+    if (descriptor.get() < 0)
+        throw SystemFailure();
+    if (flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            throw std::runtime_error("it is being saved by another program");
+        throw SystemFailure();
+    }
+    if (!IsStill(descriptor, temporary))
+        throw std::runtime_error("it is being saved by another program");
+
+    // Ours now, whether it was made just now or left by a save that did not finish.
+    try {
+        if (ftruncate(descriptor.get(), 0) != 0)
+            throw SystemFailure();
+        WriteAll(descriptor, bytes);
+        if (exists) {
+            // Only root can keep another user's ownership.
+            if (fchown(descriptor.get(), old.st_uid, old.st_gid) != 0)
+                std::ignore = fchown(descriptor.get(), getuid(), old.st_gid);
+        }
+        // The umask may have taken bits away.
+        if (fchmod(descriptor.get(), old.st_mode & ACCESSPERMS) != 0 ||
+            fsync(descriptor.get()) != 0 || rename(temporary.c_str(), file.c_str()) != 0)
+            throw SystemFailure();
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(file.parent_path());
+}
+
+} // namespace quilhost
