@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/documents/cos_store.h"
+#include "host/documents/field_appearances.h"
 #include "host/files/files.h"
 
 #include <quil/document.h>
@@ -27,6 +28,8 @@ struct PDDocRec {
     /// The file whose signature would break if it were written; empty when there is none.
     std::filesystem::path signedFile;
     uint64_t savedRevision = 0;
+    /// What the text fields showed when the document was last read or written.
+    quilhost::DrawnValues drawnValues = {};
     std::vector<PDPageRec> pages = {};
     /// For each page and annotation, by the second word of its handle.
     std::unordered_map<uint32_t, int32_t> pageNumbers = {};
