@@ -53,12 +53,20 @@ std::string FontNameOf(const std::string& appearance)
     return font;
 }
 
-/// Finds the block that a text field's appearance marks as its variable text.
-class MarkedTextFinder : public Object::ParserCallbacks {
+/// Looks for text that an appearance shows outside the block that marks the field's own text.
+class UnmarkedTextFinder : public Object::ParserCallbacks {
 public:
     void handleObject(Object object) override
     {
-        mFound = mFound || (mAfterTx && object.isOperator() && object.getOperatorValue() == "BMC");
+        if (object.isOperator()) {
+            const std::string name = object.getOperatorValue();
+            if (name == "BMC" && mAfterTx)
+                mInBlock = true;
+            else if (name == "EMC")
+                mInBlock = false;
+            else if (!mInBlock && (name == "Tj" || name == "TJ" || name == "'" || name == "\""))
+                mFound = true;
+        }
         mAfterTx = object.isNameAndEquals("/Tx");
     }
     void handleEOF() override {}
@@ -67,14 +75,15 @@ public:
 
 private:
     bool mAfterTx = false;
+    bool mInBlock = false;
     bool mFound = false;
 };
 
-/// qpdf puts the new text in place of the marked block, and where there is none it would add the
-/// text beside the old one.
-bool HasMarkedText(Object appearance)
+/// qpdf puts the new text in place of the marked block, or at the end where there is none; text
+/// outside that block would still show the old value.
+bool ShowsUnmarkedText(Object appearance)
 {
-    MarkedTextFinder finder;
+    UnmarkedTextFinder finder;
     Object::parseContentStream(appearance, &finder);
     return finder.Found();
 }
@@ -110,7 +119,7 @@ bool CanDraw(QPDFAnnotationObjectHelper& widget, const std::string& value)
     if (fontName.empty())
         return false;
     Object appearance = widget.getAppearanceStream("/N");
-    if (!appearance.isNull() && !(appearance.isStream() && HasMarkedText(appearance)))
+    if (appearance.isStream() ? ShowsUnmarkedText(appearance) : !appearance.isNull())
         return false;
     Object font = appearance.isStream()
                       ? FontOf(appearance.getDict().getKey("/Resources"), fontName)
