@@ -92,7 +92,7 @@ static QSBool Change(SpellCheckParam* record)
     const QSUTF16Unit* lent = TEXT(QSTextGetUnicode)(record->wholeText);
     ReadText(domain->kind->stringOf(domain->annot), &domain->own);
     const QSUTF16Unit* units = TEXT(QSTextGetUnicode)(domain->own);
-    int32_t start = record->start, end = record->end;
+    int32_t start = 0, end = 0;
     if (!MapRange(units, lent, record, &start, &end)) {
         /* The lent text is the one that the user saw corrected. */
         units = lent;
@@ -100,8 +100,8 @@ static QSBool Change(SpellCheckParam* record)
         end = record->end;
     }
 
-    TEXT(QSTextSetSizedUnicode)
-    (record->text, units, kQSUnicodeUTF16, start * (int32_t)sizeof *units);
+    const int32_t headSize = start * (int32_t)sizeof *units;
+    TEXT(QSTextSetSizedUnicode)(record->text, units, kQSUnicodeUTF16, headSize);
     TEXT(QSTextCat)(record->text, record->replacement);
     TEXT(QSTextSetUnicode)(domain->scratch, units + end, kQSUnicodeUTF16);
     TEXT(QSTextCat)(record->text, domain->scratch);

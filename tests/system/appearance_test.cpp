@@ -12,6 +12,7 @@
 #include "support/virtual_display.h"
 
 #include <gmock/gmock.h>
+#include <qpdf/QUtil.hh>
 
 #include <functional>
 #include <sstream>
@@ -102,43 +103,33 @@ struct Region {
     Look look;
 };
 
-/// A Helvetica of the Latin letters, in the form's resources, and what fields draw with it.
-constexpr char kFormEntries[] =
-    "/DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv << /Type /Font /Subtype /Type1 "
-    "/BaseFont /Helvetica /Encoding /WinAnsiEncoding >> >> >>";
-
 /// The document that a case makes, and the annotations in it whose look changes.
 class Form {
 public:
+    /// Its fields draw with a Helvetica of the Latin letters.
     Form()
     {
         QPDFObjectHandle form = mBuilder.Pdf().getRoot().getKey("/AcroForm");
-        for (const auto& [key, value] :
-             QPDFObjectHandle::parse("<<" + std::string(kFormEntries) + ">>").getDictAsMap())
-            form.replaceKey(key, value);
+        form.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 12 Tf 0 g"));
+        form.replaceKey("/DR", Parse("<< /Font " + Fonts() + " >>"));
     }
 
     /// An appearance as form producers draw it: a grey border, and the value in a marked block.
+    /// `value` is the string's bytes in the file.
     QPDFObjectHandle Appearance(const Box& box, const std::string& value)
     {
-        QPDF& pdf = mBuilder.Pdf();
         const int width = box.right - box.left;
         const int height = box.top - box.bottom;
-        std::ostringstream content;
+        const std::string drawn =
+            QUtil::utf8_to_win_ansi(QPDFObjectHandle::newString(value).getUTF8Value());
+        std::ostringstream content, entries;
         content << "0.5 G 0.5 0.5 " << width - 1 << ' ' << height - 1 << " re S\n"
-                << "/Tx BMC\nBT /Helv 12 Tf 4 8 Td " << QPDFObjectHandle::newString(value).unparse()
+                << "/Tx BMC\nBT /Helv 12 Tf 4 8 Td " << QPDFObjectHandle::newString(drawn).unparse()
                 << " Tj ET\nEMC\n";
-        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, content.str());
-        QPDFObjectHandle dictionary =
-            QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Form /BBox [0 0 " +
-                                    std::to_string(width) + ' ' + std::to_string(height) + "] >>");
-        dictionary.replaceKey("/Resources", QPDFObjectHandle::parse("<< /Font << >> >>"));
-        dictionary.getKey("/Resources")
-            .getKey("/Font")
-            .replaceKey(
-                "/Helv",
-                pdf.getRoot().getKey("/AcroForm").getKey("/DR").getKey("/Font").getKey("/Helv"));
-        stream.replaceDict(dictionary);
+        entries << "<< /Type /XObject /Subtype /Form /BBox [0 0 " << width << ' ' << height
+                << "] /Resources << /Font " << Fonts() << " >> >>";
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&mBuilder.Pdf(), content.str());
+        stream.replaceDict(Parse(entries.str()));
         return stream;
     }
 
@@ -164,7 +155,16 @@ public:
     bool needsAppearances = false;
 
 private:
+    QPDFObjectHandle Parse(const std::string& object)
+    {
+        return QPDFObjectHandle::parse(&mBuilder.Pdf(), object);
+    }
+
+    std::string Fonts() { return "<< /Helv " + mFont.unparse() + " >>"; }
+
     PdfBuilder mBuilder{2};
+    QPDFObjectHandle mFont = mBuilder.AddDictionary(
+        "/Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding");
 };
 
 std::string Utf16(const std::u16string& units)
