@@ -115,6 +115,9 @@ bool FontHolds(Object font, const std::string& utf8)
 bool CanDraw(QPDFAnnotationObjectHelper& widget, const std::string& value)
 {
     QPDFFormFieldObjectHelper field(widget.getObjectHandle());
+    // qpdf draws one line, where a field of several would wrap the text.
+    if (field.getFlags() & ff_tx_multiline)
+        return false;
     const std::string fontName = FontNameOf(field.getDefaultAppearance());
     if (fontName.empty())
         return false;

@@ -89,6 +89,7 @@ TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewe
         std::string content, fontEncoding, formFontEncoding, value;
         /// The string in the new appearance; empty when the widget is left to viewers.
         std::string drawn;
+        int flags = 0;
     };
     const Case cases[] = {
         {"accents in WinAnsi", kMarked, kWinAnsi, "", "Café crème", "Caf\xE9 cr\xE8me"},
@@ -98,6 +99,7 @@ TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewe
         {"a letter outside the encoding", kMarked, kWinAnsi, "", "Ωmega", ""},
         {"a font of no named encoding", kMarked, "/FirstChar 32", "", "Café", ""},
         {"a line break", kMarked, kWinAnsi, "", "one\ntwo", ""},
+        {"a field of several lines", kMarked, kWinAnsi, "", "the value", "", ff_tx_multiline},
         {"no font", kMarked, "", "", "the value", ""},
         // qpdf would draw the new text beside the old one.
         {"text outside the marked block", "BT (teh old value) Tj ET", kWinAnsi, "", "the value",
@@ -106,6 +108,7 @@ TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewe
     for (const Case& item : cases) {
         Form form;
         QPDFObjectHandle widget = form.AddField(item.content, item.fontEncoding);
+        widget.replaceKey("/Ff", QPDFObjectHandle::newInteger(item.flags));
         if (!item.formFontEncoding.empty())
             form.SetFormFont(item.formFontEncoding);
         form.Change(widget, item.value);
