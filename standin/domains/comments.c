@@ -16,7 +16,8 @@ static bool IsMarkup(CosObj annot)
     return false;
 }
 
-/* Most appearances are an icon or a shape, which a correction leaves as it is. */
+/* Most appearances are an icon or a shape, which a correction leaves as it is. Nothing here can
+ * draw the text of the others anew, so those go, and viewers draw their own. */
 static bool DrawsItsText(CosObj annot)
 {
     const CosObj caption = Get(annot, "Cap");

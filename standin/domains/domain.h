@@ -25,6 +25,7 @@ typedef struct Domain {
     SpellCheckParam record;
     int32_t nextIndex; /* among the annotations of the record's page */
     CosObj annot;      /* the one whose text was offered last */
+    QSText own;        /* its text as the document holds it */
     QSText scratch;
 } Domain;
 

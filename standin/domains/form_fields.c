@@ -80,20 +80,16 @@ static CosObj StringOf(CosObj annot)
     return offered ? Inherited(field, "V") : COS(CosNewNull)();
 }
 
-/* An inherited value is overridden, not replaced: other fields may share it. */
+/* An inherited value is overridden, not replaced: other fields may share it. The widgets keep their
+ * appearances, which the host draws anew for the new value when it writes the document. */
 static void Store(CosObj widget, CosObj string)
 {
-    const CosDoc doc = COS(CosObjGetDoc)(widget);
-    Put(FormOf(doc), "NeedAppearances", COS(CosNewBoolean)(doc, false, true));
-
     const CosObj field = FieldOf(widget);
     Put(field, "V", string);
     Remove(HolderOf(field, "RV"), "RV"); /* the rich-text twin */
-    Remove(widget, "AP");
 
     CosObj kid;
     for (int32_t index = 0; NextWidget(field, &index, &kid);) {
-        Remove(kid, "AP");
         /* Some producers repeat the value in each widget. */
         if (!COS(CosObjEqual)(kid, field)) {
             Remove(kid, "V");

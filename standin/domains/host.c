@@ -62,11 +62,9 @@ static void RestoreFrame(void* frame)
     longjmp(*(jmp_buf*)frame, 1);
 }
 
-CosObj NewTextString(CosDoc doc, QSText text)
+/* Makes a string of the host block `bytes`, which it frees. */
+static CosObj NewStringOf(CosDoc doc, char* bytes, int32_t size)
 {
-    int32_t size = 0;
-    char* const bytes = TEXT(QSTextGetPDTextCopy)(text, &size);
-
     /* A raise would jump past the free, so catch it and pass it on. */
     jmp_buf frame;
     CORE(PushExceptionFrame)(&frame, RestoreFrame);
@@ -79,4 +77,31 @@ CosObj NewTextString(CosDoc doc, QSText text)
     CORE(PopExceptionFrame)();
     CORE(QSMemFree)(bytes);
     return string;
+}
+
+CosObj NewTextString(CosDoc doc, QSText text)
+{
+    int32_t size = 0;
+    char* const bytes = TEXT(QSTextGetPDTextCopy)(text, &size);
+    return NewStringOf(doc, bytes, size);
+}
+
+CosObj NewUTF16String(CosDoc doc, QSText text)
+{
+    enum { kByteOrderMark = 0xFEFF };
+    QSUTF16Unit* const units = TEXT(QSTextGetUnicodeCopy)(text, kQSUnicodeUTF16);
+    size_t count = 0;
+    while (units[count])
+        ++count;
+
+    /* The copy's ending zero makes room for the mark in front. */
+    memmove(units + 1, units, count * sizeof *units);
+    units[0] = kByteOrderMark;
+    unsigned char* const bytes = (unsigned char*)units;
+    for (size_t i = 0; i <= count; ++i) {
+        const QSUTF16Unit unit = units[i];
+        bytes[2 * i] = (unsigned char)(unit >> 8);
+        bytes[2 * i + 1] = (unsigned char)(unit & 0xFF);
+    }
+    return NewStringOf(doc, (char*)units, (int32_t)((count + 1) * sizeof *units));
 }

@@ -28,4 +28,7 @@ void Remove(CosObj dict, const char* key);
 
 /* Replaces `*text` with the text of a string; false for an empty one and for any other object. */
 bool ReadText(CosObj string, QSText* text);
+/* PDFDocEncoding where that holds the text, else UTF-16. */
 CosObj NewTextString(CosDoc doc, QSText text);
+/* Big-endian UTF-16 behind FE FF, whatever the text holds. */
+CosObj NewUTF16String(CosDoc doc, QSText text);

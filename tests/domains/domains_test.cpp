@@ -4,6 +4,7 @@
 #include "host/core/tables.h"
 #include "host/documents/views.h"
 #include "host/text/pd_text.h"
+#include "host/text/encodings.h"
 #include "host/text/texts.h"
 #include "support/documents.h"
 #include "support/files.h"
@@ -218,16 +219,38 @@ TEST_F(DomainsTest, FieldsApplyOnlyToADocumentWithAForm)
     EXPECT_TRUE(applies(Comments()));
 }
 
-TEST_F(DomainsTest, AppliesAChangeToTheTextThatItIsLent)
+TEST_F(DomainsTest, ChangesOnlyTheLentRangeOfTheDocumentsOwnText)
 {
-    mBuilder.AddComment(0, "one\r\ntwo\r\nteh end");
-    const QVDoc view = mBuilder.Open();
-    Start(Comments(), 0);
-    ASSERT_TRUE(Next(Comments()));
+    const auto utf16 = [](std::u16string_view units) {
+        return "\xFE\xFF" + BigEndianFromUtf16(units);
+    };
+    struct Case {
+        std::string own;
+        std::u16string lent, word, replacement;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"one\rteh\rend", u"one\nteh\nend", u"teh", u"the", "one\rthe\rend"},
+        {"one\r\nteh\r\n", u"one\nteh\n", u"teh", u"the", "one\r\nthe\r\n"},
+        {"one\n\rteh\r\rend", u"one\nteh\n\nend", u"teh", u"the", "one\n\rthe\r\rend"},
+        {"one\r\ntwo", u"one\ntwo", u"one\n", u"", "two"},
+        {"caf\xE9\rteh", u"caf\u00E9\nteh", u"teh", u"th\u00E9 \u03A9",
+         utf16(u"caf\u00E9\rth\u00E9 \u03A9")},
+        {utf16(u"Zo\u00EB\r\nteh"), u"Zo\u00EB\nteh", u"teh", u"the", utf16(u"Zo\u00EB\r\nthe")},
+        // A document whose text went its own way takes the one that the user saw corrected.
+        {"other\rteh", u"one\nteh", u"teh", u"the", "one\nthe"},
+    };
+    for (const Case& item : cases)
+        mBuilder.AddComment(0, "", "/Contents " + QPDFObjectHandle::newString(item.own).unparse());
+    mBuilder.Open();
 
-    EXPECT_TRUE(Change(Comments(), u"one\ntwo\nteh end", u"teh", u"thé Ω"));
-    EXPECT_TRUE(Change(Comments(), u"one\ntwo\nthé Ω end", u"one\n", u""));
-    EXPECT_THAT(test::TextsOf(view), ElementsAre("two\nthé Ω end"));
+    Start(Comments(), 0);
+    for (int index = 0; const Case& item : cases) {
+        ASSERT_TRUE(Next(Comments()));
+        EXPECT_TRUE(Change(Comments(), item.lent, item.word, item.replacement));
+        EXPECT_EQ(Annotation(0, index++).getKey("/Contents").getStringValue(), item.stored)
+            << Utf8FromUtf16(item.lent);
+    }
 }
 
 TEST_F(DomainsTest, KeepsTheExactValueOfATextWhoseEditWasUndone)
@@ -273,12 +296,12 @@ TEST_F(DomainsTest, CorrectsAFieldInAllOfItsWidgetsAndInNoOtherField)
     CorrectAll(Fields());
 
     EXPECT_THAT(test::TextsOf(view), ElementsAre("the", "the", "the", "teh"));
-    for (QPDFObjectHandle widget : {Annotation(0, 0), Annotation(0, 1), Annotation(1, 0)})
-        EXPECT_FALSE(widget.hasKey("/AP"));
-    EXPECT_TRUE(Annotation(2, 0).hasKey("/AP"));
     EXPECT_FALSE(Annotation(0, 0).getKey("/Parent").hasKey("/RV"));
+    // The host draws the widgets anew when it writes the file.
+    for (QPDFObjectHandle widget : {Annotation(0, 0), Annotation(0, 1), Annotation(1, 0)})
+        EXPECT_TRUE(widget.hasKey("/AP"));
     QPDFObjectHandle form = view->document.store.Pdf().getRoot().getKey("/AcroForm");
-    EXPECT_TRUE(form.getKey("/NeedAppearances").getBoolValue());
+    EXPECT_FALSE(form.hasKey("/NeedAppearances"));
 }
 
 TEST_F(DomainsTest, CompletionMakesGoodAChangeThatRanOutOfMemory)

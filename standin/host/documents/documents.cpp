@@ -126,6 +126,7 @@ PDDocRec& OpenDocument(const fs::path& file)
     PDDocRec& document = sDocuments.emplace(&store, std::move(opened)).first->second;
     for (const QPDFObjectHandle& page : pdf->getAllPages())
         AddPage(document, page);
+    document.drawnValues = ReadDrawnValues(*pdf);
     return document;
 }
 
@@ -136,6 +137,7 @@ void SaveDocument(PDDocRec& document, const fs::path& file)
                     "Cannot save " + file.string() + ": that would break its signature");
     }
     Broadcast(kPDDocWillSaveEx, &document, static_cast<void*>(nullptr));
+    RedrawChangedFields(document.store.Pdf(), document.drawnValues);
     WritePdf(document.store.Pdf(), file);
     document.path = fs::absolute(file);
     document.savedRevision = document.store.Revision();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/documents/cos_store.h"
+#include "host/documents/field_appearances.h"
 #include "host/files/files.h"
 
 #include <quil/document.h>
@@ -31,6 +32,8 @@ struct PDDocRec {
     /// One line on what was repaired in reading the file, until it is saved; empty for a sound
     /// file.
     std::string repairs = {};
+    /// What the text fields showed when the document was last read or written.
+    quilhost::DrawnValues drawnValues = {};
     std::vector<PDPageRec> pages = {};
     /// For each page and annotation, by the second word of its handle.
     std::unordered_map<uint32_t, int32_t> pageNumbers = {};

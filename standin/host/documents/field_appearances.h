@@ -1,0 +1,23 @@
+// The appearances of text fields. A widget shows its field's value through a stream of its own,
+// which viewers draw as it is; a value that changed is drawn anew there before the file is written.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+
+#include <map>
+#include <string>
+
+namespace quilhost {
+
+/// The value, in UTF-8, that each widget of a text field was last drawn with.
+using DrawnValues = std::map<QPDFObjGen, std::string>;
+
+DrawnValues ReadDrawnValues(QPDF& pdf);
+
+/// Draws each widget whose field's value differs from the one in `drawn`, and notes the new value.
+/// qpdf rewrites only the marked text block of the widget's appearance, so borders and background
+/// stay. Where it cannot draw the whole value, the widget loses its appearance and the form asks
+/// viewers to draw one.
+void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn);
+
+} // namespace quilhost
