@@ -51,6 +51,14 @@ bool IsStill(const Descriptor& descriptor, const fs::path& name)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+/// A leftover of ours is a plain file with no other name: emptying anything else there would
+/// change a file that is not ours, through a second name or a pipe.
+bool IsOwnFile(const Descriptor& descriptor)
+{
+    struct stat opened {};
+    return fstat(descriptor.get(), &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1;
+}
+
 void WriteAll(const Descriptor& descriptor, std::span<const uint8_t> bytes)
 {
     while (!bytes.empty()) {
@@ -92,7 +100,9 @@ void ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes)
 
     // Not truncated on opening: until it is locked, it may be another process's work in progress.
     const fs::path temporary = TemporaryFileFor(file);
-    const Descriptor descriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+    // Without a reader, a pipe of that name refuses a non-blocking open rather than waiting.
+    const Descriptor descriptor(open(temporary.c_str(),
+                                     O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                                      old.st_mode & ACCESSPERMS));
     if (descriptor.get() < 0)
         throw SystemFailure();
@@ -103,6 +113,8 @@ void ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes)
     }
     if (!IsStill(descriptor, temporary))
         throw std::runtime_error("it is being saved by another program");
+    if (!IsOwnFile(descriptor))
+        throw std::runtime_error("another file has the name of its temporary file");
 
     // Ours now, whether it was made just now or left by a save that did not finish.
     try {

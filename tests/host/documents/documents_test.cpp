@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -267,6 +268,33 @@ TEST_F(DocumentsTest, LeavesAnotherProgramsSaveOfTheSameFileAlone)
     close(descriptor);
     EXPECT_EQ(test::ReadFile(theirs), "half");
     EXPECT_EQ(test::ReadFile(document.path), original);
+}
+
+TEST_F(DocumentsTest, EmptiesNoOtherFileThroughItsTemporaryName)
+{
+    PDDocRec& document = mBuilder.Open()->document;
+    const std::string original = test::ReadFile(document.path);
+    Correct(document);
+    const fs::path temporary = TemporaryFileFor(document.path);
+    const fs::path other = test::HomeFolder() / "other.txt";
+    test::WriteFile(other, "kept");
+    const auto refused = ThrowsMessage<Error>(HasSubstr("another file has the name"));
+
+    // A second name of another file: emptying it would empty that file.
+    fs::create_hard_link(other, temporary);
+    EXPECT_THAT([&] { SaveDocument(document, document.path); }, refused);
+    EXPECT_EQ(test::ReadFile(other), "kept");
+    fs::remove(temporary);
+
+    // A pipe that nobody reads would hold the save for ever.
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    EXPECT_THROW(SaveDocument(document, document.path), Error);
+    EXPECT_TRUE(fs::is_fifo(temporary));
+    fs::remove(temporary);
+
+    EXPECT_EQ(test::ReadFile(document.path), original);
+    SaveDocument(document, document.path);
+    EXPECT_NE(test::ReadFile(document.path), original);
 }
 
 TEST_F(DocumentsTest, SavesASignedDocumentOnlyUnderAnotherName)
