@@ -6,6 +6,7 @@
 #include "engine/speller.h"
 #include "engine/thesaurus.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace zeltrix {
 template <class Service>
 class Services {
 public:
-    /// Null when the language's file is not installed.
+    /// Null when the language's file is not installed, or is damaged.
     Service* Find(uint16_t languageId)
     {
         auto found = mByLanguage.find(languageId);
@@ -33,7 +34,12 @@ private:
     {
         const Language* language = FindLanguage(languageId);
         const auto file = language ? Service::FindFile(*language) : std::nullopt;
-        return file ? std::make_unique<Service>(*language, *file) : nullptr;
+        try {
+            return file ? std::make_unique<Service>(*language, *file) : nullptr;
+        } catch (const std::exception&) {
+            // Not read again for every word: the language stays without the service.
+            return nullptr;
+        }
     }
 
     std::map<uint16_t, std::unique_ptr<Service>> mByLanguage;
@@ -48,9 +54,15 @@ public:
         return *sEngine;
     }
 
+    /// A language is installed when its spelling dictionary loads, with words.
+    bool IsInstalled(const Language& language) { return spellers.Find(language.id) != nullptr; }
+
     DictionaryManager& Dictionaries()
     {
-        return mDictionaries ? *mDictionaries : mDictionaries.emplace();
+        return mDictionaries ? *mDictionaries
+                             : mDictionaries.emplace([this](const Language& language) {
+                                   return IsInstalled(language);
+                               });
     }
     void ReleaseDictionaries() { mDictionaries.reset(); }
 

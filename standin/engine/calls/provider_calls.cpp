@@ -22,7 +22,7 @@ std::vector<Language> InstalledLanguages(uint16_t only = kLMAnyLanguage)
 {
     std::vector<Language> installed;
     for (const auto& language : NaturalLanguages()) {
-        if ((only == kLMAnyLanguage || only == language.id) && FindSpellingFile(language))
+        if ((only == kLMAnyLanguage || only == language.id) && Engine::Get().IsInstalled(language))
             installed.push_back(language);
     }
     return installed;
