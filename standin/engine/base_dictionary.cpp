@@ -49,10 +49,10 @@ std::optional<uintmax_t> ClaimedCount(std::string_view line)
     if (line.starts_with('+'))
         line.remove_prefix(1);
     uintmax_t count = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
-    if (error == std::errc::result_out_of_range)
+    const auto parsed = std::from_chars(line.data(), line.data() + line.size(), count);
+    if (parsed.ec == std::errc::result_out_of_range)
         return UINTMAX_MAX;
-    return error == std::errc() ? std::optional(count) : std::nullopt;
+    return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
 }
 
 /// Nuspell reserves room for as many words as the first line claims before it reads one, and
