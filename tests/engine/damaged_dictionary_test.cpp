@@ -9,6 +9,7 @@ namespace test {
 namespace {
 
 using namespace testing;
+
 const DictionaryFiles kGermanFiles = {"SET UTF-8\nTRY aehnrstu\nSFX S Y 1\nSFX S 0 s .\n",
                                       "3\nhat/S\nhund\nschön\n"};
 
