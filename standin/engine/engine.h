@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace zeltrix {
 
@@ -27,10 +28,17 @@ public:
         return found->second.get();
     }
 
-    void Release() { mByLanguage.clear(); }
+    /// Whether the language's file was found damaged, without looking again.
+    bool IsRefused(uint16_t languageId) const { return mRefused.contains(languageId); }
+
+    void Release()
+    {
+        mByLanguage.clear();
+        mRefused.clear();
+    }
 
 private:
-    static std::unique_ptr<Service> Make(uint16_t languageId)
+    std::unique_ptr<Service> Make(uint16_t languageId)
     {
         const Language* language = FindLanguage(languageId);
         const auto file = language ? Service::FindFile(*language) : std::nullopt;
@@ -38,11 +46,13 @@ private:
             return file ? std::make_unique<Service>(*language, *file) : nullptr;
         } catch (const std::exception&) {
             // Not read again for every word: the language stays without the service.
+            mRefused.insert(languageId);
             return nullptr;
         }
     }
 
     std::map<uint16_t, std::unique_ptr<Service>> mByLanguage;
+    std::set<uint16_t> mRefused;
 };
 
 class Engine {
@@ -54,8 +64,13 @@ public:
         return *sEngine;
     }
 
-    /// A language is installed when its spelling dictionary loads, with words.
-    bool IsInstalled(const Language& language) { return spellers.Find(language.id) != nullptr; }
+    /// A language is installed when it has both spelling files, until its dictionary is found not
+    /// to load, or to hold no word, when it is first checked. Reading every dictionary to build a
+    /// list of languages would make the first check wait for all of them.
+    bool IsInstalled(const Language& language) const
+    {
+        return !spellers.IsRefused(language.id) && FindSpellingFile(language);
+    }
 
     DictionaryManager& Dictionaries()
     {

@@ -15,8 +15,9 @@ class Speller {
 public:
     static constexpr auto FindFile = FindSpellingFile;
 
-    /// Reads the dictionary at once, so that a language whose files are damaged is never offered.
-    /// Fails with kLMDamagedFile.
+    /// Reads the dictionary at once. The engine makes a speller when the language is first checked,
+    /// and a language whose files are damaged is offered no more from then on. Fails with
+    /// kLMDamagedFile.
     Speller(const Language& language, const std::filesystem::path& file)
         : mLanguage(language), mBase(file)
     {

@@ -53,8 +53,10 @@ TEST_F(DamagedDictionaryTest, AFileWithoutUsableWordsCountsAsNotInstalled)
         SCOPED_TRACE(PrintToString(files.words));
         Restart();
         InstallGerman(mInstalled, files);
-        EXPECT_FALSE(Offers(kGerman));
+        // Nothing is read before the language is first checked.
+        EXPECT_TRUE(Offers(kGerman));
         EXPECT_EQ(Service(LMFindSpellingService, kGerman), nullptr);
+        EXPECT_FALSE(Offers(kGerman));
         EXPECT_EQ(LMFindUserDictionarySet(kGerman), nullptr);
         EXPECT_EQ(Create(u"Mine", kGerman).status, kLMNotFound);
         ExpectEnglishWhole();
@@ -78,10 +80,9 @@ TEST_F(DamagedDictionaryTest, AnyDamageEitherLoadsOrCountsAsNotInstalled)
         SCOPED_TRACE(PrintToString(files.affixes) + " " + PrintToString(files.words));
         Restart();
         InstallGerman(mInstalled, files);
-        const bool offered = Offers(kGerman);
         void* german = Service(LMFindSpellingService, kGerman);
-        EXPECT_EQ(german != nullptr, offered);
-        EXPECT_EQ(LMFindUserDictionarySet(kGerman) != nullptr, offered);
+        EXPECT_EQ(Offers(kGerman), german != nullptr);
+        EXPECT_EQ(LMFindUserDictionarySet(kGerman) != nullptr, german != nullptr);
         if (german) {
             uint16_t answer = 0;
             void* corrections = nullptr;

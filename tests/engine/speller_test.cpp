@@ -48,12 +48,14 @@ TEST_F(SpellerTest, OffersOnlyTheWholeDictionariesOfDicpath)
     EXPECT_THAT(Languages(), Contains(Pair(kFrench, "fr_FR")));
 }
 
-TEST_F(SpellerTest, LoadsADictionaryOnceWhenItsLanguageIsFirstAskedFor)
+TEST_F(SpellerTest, LoadsADictionaryOnceAndOnlyAtItsLanguagesFirstCheck)
 {
-    WriteFile(mInstalled / "en_US.dic", "1\nlate\n");
     Languages();
-    WriteFile(mInstalled / "en_US.dic", "1\nlater\n");
+    Main();
+    WriteFile(mInstalled / "en_US.dic", "1\nlate\n");
     EXPECT_TRUE(Knows(u"late"));
+
+    WriteFile(mInstalled / "en_US.dic", "1\nlater\n");
     EXPECT_FALSE(Knows(u"later"));
 }
 

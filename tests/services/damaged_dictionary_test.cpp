@@ -2,6 +2,8 @@
 // languages that are not installed.
 #include "services/services_fixture.h"
 
+#include <string>
+
 namespace {
 
 using namespace test;
@@ -15,23 +17,26 @@ TEST_F(DamagedDictionaryTest, AnswersAsForALanguageThatIsNotInstalled)
     Script script;
     script.Expect({
         {"spell.available", "true"},
-        {"spell.languages", R"(["en_US"])"},
-        {"spell.dictionaryNames.indexOf('French (France)')", "-1"},
         {"spell.checkWord('house', ['fr_FR', 'es_ES'])", "null"},
     });
-    EXPECT_EQ(script("spell.checkWord('maison', ['fr_FR'])"),
-              script("spell.checkWord('maison', ['xx_YY'])"));
+    for (const char* word : {"maison", "casa"}) {
+        EXPECT_EQ(script(std::string("spell.checkWord('") + word + "', ['fr_FR', 'es_ES'])"),
+                  script(std::string("spell.checkWord('") + word + "', ['xx_YY'])"));
+    }
     EXPECT_TRUE(IsCorrect("house", {"fr_FR"}));
 }
 
-TEST_F(DamagedDictionaryTest, WithEveryDictionaryDamagedSpellingIsNotAvailable)
+TEST_F(DamagedDictionaryTest, WithEveryDictionaryDamagedNoWordIsMisspelled)
 {
     WriteFile(mInstalled / "en_US.dic", "");
     WriteFile(mInstalled / "fr_FR.dic", "18446744073709551615\nmaison\n");
     WriteFile(mInstalled / "es_ES.aff", "SET no-such-charset\n");
     Script script;
-    EXPECT_EQ(script("spell.available"), "false");
-    EXPECT_EQ(script("spell.checkWord('house')"), "error 14");
+    script.Expect({
+        {"spell.checkWord('hosue')", "null"},
+        {"spell.checkWord('hosue', ['fr_FR', 'es_ES'])", "null"},
+    });
+    EXPECT_TRUE(IsCorrect("hosue"));
 }
 
 } // namespace
