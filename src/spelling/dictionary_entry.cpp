@@ -4,6 +4,7 @@
 #include "spelling/guarded_calls.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace corvix;
 
@@ -50,8 +51,10 @@ IProvider* CDictionaryTableEntry::getProvider(int32_t n) const
 void CDictionaryTableEntry::getServices(LinguisticServices& services) const
 {
     services.clear();
-    for (IProvider* provider : mProviders)
-        services.push_back(OLVO::CreateUnicode(mManager, mSet, provider));
+    for (IProvider* provider : mProviders) {
+        if (auto service = OLVO::CreateUnicode(mManager, mSet, provider))
+            services.push_back(std::move(service));
+    }
 }
 
 IDictionary* CDictionaryTableEntry::CreateCustomDictionary() const

@@ -45,7 +45,8 @@ public:
     /// Each provider is held once. Its service is not kept, but made whenever it is needed.
     void addProviderServicePair(corvix::IProvider* provider);
     corvix::IProvider* getProvider(int32_t n) const;
-    /// Replaces what `services` holds.
+    /// Replaces what `services` holds. A provider that no longer offers the language, as when its
+    /// dictionary turned out to be damaged, gives none.
     void getServices(LinguisticServices& services) const;
 
     /// These fail on any but a custom entry. What the first two answer is not yet the entry's, as

@@ -33,11 +33,13 @@ bool TellLanguage(const Entry* entry, uint16_t* out)
     return entry != nullptr;
 }
 
+/// A language's entry without a service is as good as none: the language is no longer installed.
+/// The neutral entry has no service of its own, and is consulted for the user's words alone.
 bool MakeServices(const Entry* entry, LinguisticServices& services)
 {
     if (entry)
         entry->getServices(services);
-    return entry != nullptr;
+    return entry && (!services.empty() || entry->HasAnyOf(kNeutralDictionary));
 }
 
 } // namespace

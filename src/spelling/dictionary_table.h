@@ -50,7 +50,8 @@ public:
     /// As the engine reports it.
     bool GetLanguageIDCustomDictionary(const CQSText& name, uint16_t* out) const;
 
-    /// These make new services, and answer false when no entry matches.
+    /// These make new services, and answer false when no entry matches or the engine no longer
+    /// offers the entry's language.
     bool getServicesFromDictionaryName(const CQSText& name, LinguisticServices& services) const;
     bool getServicesFromLanguage(const CQSText& code, LinguisticServices& services) const;
     bool getServicesFromLangID(uint16_t language, LinguisticServices& services) const;

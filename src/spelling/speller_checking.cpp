@@ -51,7 +51,9 @@ CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec*
         return kWordNotAccepted;
     return OrOnRaise(kWordNotAccepted, [&] {
         const LM_UniString units = ToUniString(word);
-        CheckResult result = kWordNotAccepted;
+        // Without any language to ask, as when the current one turned out to be damaged, no word
+        // is called misspelled.
+        CheckResult result = kWordAccepted;
         Consult(names, [&](const LinguisticServices& services) {
             result = IsCorrect(units, services);
             return result == kWordAccepted;

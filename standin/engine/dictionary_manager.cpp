@@ -1,13 +1,13 @@
 #include "engine/dictionary_manager.h"
 
 #include "engine/failure.h"
-#include "engine/installed_files.h"
 #include "engine/shared_file.h"
 #include "engine/text.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace zeltrix {
 namespace fs = std::filesystem;
@@ -59,7 +59,8 @@ void RequireOpenCustom(const UserDictionary& dictionary)
 
 } // namespace
 
-DictionaryManager::DictionaryManager() : mFolder(UserDictionaryFolder())
+DictionaryManager::DictionaryManager(Installed isInstalled)
+    : mIsInstalled(std::move(isInstalled)), mFolder(UserDictionaryFolder())
 {
     for (const auto& file : ClamFilesIn(mFolder)) {
         try {
@@ -74,7 +75,7 @@ DictionarySet* DictionaryManager::FindSet(const Language& language)
 {
     if (const auto found = mSets.find(language.id); found != mSets.end())
         return &found->second;
-    if (mFolder.empty() || (language != NeutralLanguage() && !FindSpellingFile(language)))
+    if (mFolder.empty() || (language != NeutralLanguage() && !mIsInstalled(language)))
         return nullptr;
     auto& main = mDictionaries.emplace_back(FileNamed(language.code), language);
     return &mSets.emplace(language.id, main).first->second;

@@ -6,6 +6,7 @@
 #include "engine/dictionary_set.h"
 
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -14,8 +15,10 @@ namespace zeltrix {
 
 class DictionaryManager {
 public:
-    /// Opens the custom dictionaries that the folder holds.
-    DictionaryManager();
+    using Installed = std::function<bool(const Language&)>;
+
+    /// Opens the custom dictionaries that the folder holds, of the languages that are installed.
+    explicit DictionaryManager(Installed isInstalled);
 
     /// Null for a language that is not installed, and for every language without "HOME".
     DictionarySet* FindSet(const Language& language);
@@ -37,6 +40,7 @@ private:
     UserDictionary& Load(const std::filesystem::path& file, const std::string& name);
     UserDictionary& LoadOrMake(const std::string& name, const Language& language);
 
+    Installed mIsInstalled;
     std::filesystem::path mFolder; ///< Empty without "HOME".
     std::list<UserDictionary> mDictionaries;
     std::map<uint16_t, DictionarySet> mSets;

@@ -6,9 +6,11 @@
 #include "engine/speller.h"
 #include "engine/thesaurus.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace zeltrix {
 
@@ -17,7 +19,7 @@ namespace zeltrix {
 template <class Service>
 class Services {
 public:
-    /// Null when the language's file is not installed.
+    /// Null when the language's file is not installed, or is damaged.
     Service* Find(uint16_t languageId)
     {
         auto found = mByLanguage.find(languageId);
@@ -26,17 +28,31 @@ public:
         return found->second.get();
     }
 
-    void Release() { mByLanguage.clear(); }
+    /// Whether the language's file was found damaged, without looking again.
+    bool IsRefused(uint16_t languageId) const { return mRefused.contains(languageId); }
+
+    void Release()
+    {
+        mByLanguage.clear();
+        mRefused.clear();
+    }
 
 private:
-    static std::unique_ptr<Service> Make(uint16_t languageId)
+    std::unique_ptr<Service> Make(uint16_t languageId)
     {
         const Language* language = FindLanguage(languageId);
         const auto file = language ? Service::FindFile(*language) : std::nullopt;
-        return file ? std::make_unique<Service>(*language, *file) : nullptr;
+        try {
+            return file ? std::make_unique<Service>(*language, *file) : nullptr;
+        } catch (const std::exception&) {
+            // Not read again for every word: the language stays without the service.
+            mRefused.insert(languageId);
+            return nullptr;
+        }
     }
 
     std::map<uint16_t, std::unique_ptr<Service>> mByLanguage;
+    std::set<uint16_t> mRefused;
 };
 
 class Engine {
@@ -48,9 +64,20 @@ public:
         return *sEngine;
     }
 
+    /// A language is installed when it has both spelling files, until its dictionary is found not
+    /// to load, or to hold no word, when it is first checked. Reading every dictionary to build a
+    /// list of languages would make the first check wait for all of them.
+    bool IsInstalled(const Language& language) const
+    {
+        return !spellers.IsRefused(language.id) && FindSpellingFile(language);
+    }
+
     DictionaryManager& Dictionaries()
     {
-        return mDictionaries ? *mDictionaries : mDictionaries.emplace();
+        return mDictionaries ? *mDictionaries
+                             : mDictionaries.emplace([this](const Language& language) {
+                                   return IsInstalled(language);
+                               });
     }
     void ReleaseDictionaries() { mDictionaries.reset(); }
 

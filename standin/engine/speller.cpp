@@ -3,9 +3,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ranges>
-#include <sstream>
 
 namespace zeltrix {
 namespace {
@@ -82,34 +80,12 @@ bool HoldsExcludedWord(const std::string& suggestion, const UserWords& user)
     return user.Excludes(suggestion) || anyPartExcluded(' ') || anyPartExcluded('-');
 }
 
-/// Nuspell crashes on an affix file whose "SET" line names a character set that ICU lacks.
-void RequireKnownCharset(const std::filesystem::path& affixFile)
-{
-    std::ifstream file(affixFile);
-    for (std::string line; std::getline(file, line);) {
-        auto text = FromUtf8(line).foldCase().findAndReplace(u"\uFEFF", u"");
-        std::string keyword, name;
-        std::istringstream(ToUtf8(text)) >> keyword >> name;
-        if (keyword == "set") {
-            const Charset known(name);
-            return;
-        }
-    }
-}
-
 } // namespace
-
-Speller::BaseDictionary::BaseDictionary(const std::filesystem::path& file)
-{
-    RequireKnownCharset(file);
-    load_aff_dic(file);
-}
 
 bool Speller::IsWord(const std::string& word, DictionaryManager& dictionaries)
 {
-    const auto& base = mBase.Get();
     const UserWords user(mLanguage, dictionaries);
-    return !word.empty() && (base.spell(word) || user.Adds(word)) && !user.Excludes(word);
+    return !word.empty() && (mBase.spell(word) || user.Adds(word)) && !user.Excludes(word);
 }
 
 std::vector<std::string> Speller::Suggest(const std::string& word, DictionaryManager& dictionaries)
@@ -126,7 +102,7 @@ std::vector<std::string> Speller::Suggest(const std::string& word, DictionaryMan
             offer(candidate);
     }
     std::vector<std::string> fromBase;
-    mBase.Get().suggest(word, fromBase);
+    mBase.suggest(word, fromBase);
     std::ranges::for_each(fromBase, offer);
     return suggestions;
 }

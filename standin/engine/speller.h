@@ -1,11 +1,9 @@
 // The spelling service of one language: its base dictionary, as amended by the user's.
 #pragma once
 
+#include "engine/base_dictionary.h"
 #include "engine/dictionary_manager.h"
 #include "engine/installed_files.h"
-#include "engine/loaded_once.h"
-
-#include <nuspell/dictionary.hxx>
 
 #include <filesystem>
 #include <string>
@@ -17,6 +15,9 @@ class Speller {
 public:
     static constexpr auto FindFile = FindSpellingFile;
 
+    /// Reads the dictionary at once. The engine makes a speller when the language is first checked,
+    /// and a language whose files are damaged is offered no more from then on. Fails with
+    /// kLMDamagedFile.
     Speller(const Language& language, const std::filesystem::path& file)
         : mLanguage(language), mBase(file)
     {
@@ -27,12 +28,8 @@ public:
     std::vector<std::string> Suggest(const std::string& word, DictionaryManager& dictionaries);
 
 private:
-    struct BaseDictionary : nuspell::Dictionary {
-        explicit BaseDictionary(const std::filesystem::path& file);
-    };
-
     Language mLanguage;
-    LoadedOnce<BaseDictionary> mBase;
+    BaseDictionary mBase;
 };
 
 } // namespace zeltrix

@@ -42,45 +42,21 @@ TEST_F(SpellerTest, OffersOnlyTheWholeDictionariesOfDicpath)
     char *code, **codes = &code;
     EXPECT_EQ(LMGetLanguageIndexList(kLMAnyLanguage, count, ids, codes), kLMBufferTooSmall);
 
+    // The engine remembers each language's files until it is released.
+    Restart();
     unsetenv("DICPATH");
     EXPECT_THAT(Languages(), Contains(Pair(kFrench, "fr_FR")));
 }
 
-TEST_F(SpellerTest, LoadsADictionaryOnceAndOnlyAtItsFirstWord)
+TEST_F(SpellerTest, LoadsADictionaryOnceAndOnlyAtItsLanguagesFirstCheck)
 {
     Languages();
     Main();
-    Service(LMFindSpellingService, kEnglish);
     WriteFile(mInstalled / "en_US.dic", "1\nlate\n");
     EXPECT_TRUE(Knows(u"late"));
 
     WriteFile(mInstalled / "en_US.dic", "1\nlater\n");
     EXPECT_FALSE(Knows(u"later"));
-}
-
-TEST_F(SpellerTest, ADamagedBaseDictionaryCostsOnlyItsLanguage)
-{
-    const struct {
-        const char* affixes;
-        const char* words;
-    } cases[] = {
-        {"SET UTF-8\n", "\xFF\xFE not a dictionary"},
-        {"SET no-such-charset\nTRY a\n", "1\nhat\n"},
-    };
-    for (const auto& [affixes, words] : cases) {
-        SCOPED_TRACE(affixes);
-        Restart();
-        WriteFile(mInstalled / "de_DE.aff", affixes);
-        WriteFile(mInstalled / "de_DE.dic", words);
-        void* german = Service(LMFindSpellingService, kGerman);
-        uint16_t answer = 1;
-        void* corrections = nullptr;
-
-        EXPECT_EQ(LMIsWord(german, Units(u"hat"), answer), kLMDamagedFile);
-        EXPECT_EQ(answer, 0);
-        EXPECT_EQ(LMCorrectWord(german, Units(u"hat"), corrections, answer), kLMDamagedFile);
-        EXPECT_TRUE(Knows(u"hat"));
-    }
 }
 
 TEST_F(SpellerTest, UserWordsCountInTheirLanguageAndCapitalised)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string_view>
+#include <utility>
 
 namespace test {
 namespace {
@@ -91,6 +93,89 @@ std::vector<std::string> Mutations(std::string_view input, int count, Damage dam
         const int changes = 1 + copy % 4;
         for (int change = 0; change < changes; ++change)
             mutator.Change(bytes);
+    }
+    return copies;
+}
+
+} // namespace test
+
+// Damaged spelling dictionaries.
+
+namespace test {
+namespace {
+
+/// Counts that no word file of a test's size can hold, up to the largest 64-bit number and past it.
+constexpr std::array<std::string_view, 5> kImpossibleCounts = {
+    "999999999999", "4294967296", "9223372036854775807", "18446744073709551615",
+    "99999999999999999999999"};
+
+/// The ways of writing a count that a reader of numbers takes: bare, signed, after white space or
+/// a byte-order mark, and followed by more text.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCountForms = {
+    {{"", ""}, {"+", ""}, {" \t", ""}, {"\xEF\xBB\xBF", ""}, {"", " words"}}};
+
+constexpr size_t kMaxCountDigits = 25;
+
+/// Everything after the count line.
+std::string_view WordLines(std::string_view words)
+{
+    const size_t end = words.find('\n');
+    return end == words.npos ? std::string_view() : words.substr(end + 1);
+}
+
+std::string CountLine(std::string_view words)
+{
+    return std::string(words.substr(0, words.find('\n')));
+}
+
+} // namespace
+
+std::vector<std::string> UnusableWordFiles(const std::string& words)
+{
+    const auto lines = WordLines(words);
+    std::vector<std::string> files;
+    for (const auto count : kImpossibleCounts) {
+        for (const auto& [before, after] : kCountForms)
+            files.push_back(std::string(before) + std::string(count) + std::string(after) + '\n' +
+                            std::string(lines));
+    }
+    files.emplace_back(lines);
+    files.emplace_back();
+    files.push_back(CountLine(words));
+    files.push_back(CountLine(words) + '\n');
+    files.push_back(CountLine(words) + "\n\n \t\n");
+
+    std::mt19937 random(1);
+    std::string junk(words.size(), '\0');
+    std::ranges::generate(junk, [&] { return char(random() % 256); });
+    junk[0] = '\xFF'; // Never a digit, so that the junk is no count line either.
+    files.push_back(std::move(junk));
+    return files;
+}
+
+std::vector<DictionaryFiles> DictionaryMutations(const DictionaryFiles& valid, int count,
+                                                 uint32_t seed)
+{
+    constexpr int kKinds = 4;
+    Mutator mutator(Damage::kAny, seed);
+    std::mt19937 random(seed);
+    std::vector<DictionaryFiles> copies;
+    for (int copy = 0; copy < count; ++copy) {
+        DictionaryFiles& files = copies.emplace_back(valid);
+        std::string& bytes = copy % 2 ? files.words : files.affixes;
+        switch (copy / 2 % kKinds) {
+        case 0:
+            for (int change = 0; change <= copy / 8 % 4; ++change)
+                mutator.Change(bytes);
+            break;
+        case 1: bytes.resize(random() % (bytes.size() + 1)); break;
+        case 2: bytes.clear(); break;
+        default: {
+            std::string digits(1 + random() % kMaxCountDigits, '0');
+            std::ranges::generate(digits, [&] { return char('0' + random() % 10); });
+            files.words = digits + '\n' + std::string(WordLines(files.words));
+        }
+        }
     }
     return copies;
 }

@@ -26,3 +26,25 @@ std::vector<std::string> Mutations(std::string_view input, int count, Damage dam
                                    uint32_t seed = 1);
 
 } // namespace test
+
+// Damaged spelling dictionaries.
+
+namespace test {
+
+/// The two files of a spelling dictionary.
+struct DictionaryFiles {
+    std::string affixes; ///< The ".aff" file.
+    std::string words;   ///< The ".dic" file: a count line, then one word to a line.
+};
+
+/// Word files made from `words` that no dictionary can be made of: a count line that claims far
+/// more words than a file of its size holds (written in each way that a number may be), or no
+/// number at all; the file empty, cut just after its count line, or replaced by junk.
+std::vector<std::string> UnusableWordFiles(const std::string& words);
+
+/// `count` copies of `valid`, each with one of its files changed as `Mutations` changes it, cut
+/// short, emptied, or given a count line of random digits.
+std::vector<DictionaryFiles> DictionaryMutations(const DictionaryFiles& valid, int count,
+                                                 uint32_t seed = 1);
+
+} // namespace test

@@ -22,7 +22,7 @@ std::vector<Language> InstalledLanguages(uint16_t only = kLMAnyLanguage)
 {
     std::vector<Language> installed;
     for (const auto& language : NaturalLanguages()) {
-        if ((only == kLMAnyLanguage || only == language.id) && FindSpellingFile(language))
+        if ((only == kLMAnyLanguage || only == language.id) && Engine::Get().IsInstalled(language))
             installed.push_back(language);
     }
     return installed;
@@ -45,10 +45,14 @@ void Convert(const auto& text, uint16_t& count, auto* out)
     *std::ranges::copy(text, out).out = 0;
 }
 
+/// A language whose spelling dictionary is damaged counts as not installed for every kind.
 LMStatus FindService(auto Engine::*services, uint16_t language, void*& service)
 {
     service = nullptr;
-    const auto status = StatusOf([&] { service = (Engine::Get().*services).Find(language); });
+    const auto status = StatusOf([&] {
+        if (!Engine::Get().spellers.IsRefused(language))
+            service = (Engine::Get().*services).Find(language);
+    });
     return status == kLMSuccess && !service ? kLMNotFound : status;
 }
 

@@ -1,0 +1,98 @@
+// Installed dictionaries whose files are damaged: each costs only its own language, which the
+// engine then answers for as for a language that is not installed.
+#include "engine/engine_fixture.h"
+#include "support/mutations.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+using namespace testing;
+
+const DictionaryFiles kGermanFiles = {"SET UTF-8\nTRY aehnrstu\nSFX S Y 1\nSFX S 0 s .\n",
+                                      "3\nhat/S\nhund\nschön\n"};
+
+void InstallGerman(const std::filesystem::path& folder, const DictionaryFiles& files)
+{
+    WriteFile(folder / "de_DE.aff", files.affixes);
+    WriteFile(folder / "de_DE.dic", files.words);
+}
+
+bool Offers(uint16_t language)
+{
+    uint16_t count = 40;
+    std::vector<uint16_t> ids(count);
+    std::vector<char*> codes(count);
+    auto* idArray = ids.data();
+    auto* codeArray = codes.data();
+    EXPECT_EQ(LMGetLanguageIndexList(kLMAnyLanguage, count, idArray, codeArray), kLMSuccess);
+    return std::ranges::count(ids.begin(), ids.begin() + count, language) != 0;
+}
+
+class DamagedDictionaryTest : public EngineFixture {
+protected:
+    /// English, which is installed whole, answers as ever.
+    static void ExpectEnglishWhole()
+    {
+        EXPECT_TRUE(Offers(kEnglish));
+        EXPECT_TRUE(Knows(u"hat"));
+        EXPECT_FALSE(Knows(u"hund"));
+    }
+};
+
+TEST_F(DamagedDictionaryTest, AFileWithoutUsableWordsCountsAsNotInstalled)
+{
+    std::vector<DictionaryFiles> damaged = {
+        {"SET no-such-charset\nTRY a\n", kGermanFiles.words},
+    };
+    for (const std::string& words : UnusableWordFiles(kGermanFiles.words))
+        damaged.push_back({kGermanFiles.affixes, words});
+
+    for (const DictionaryFiles& files : damaged) {
+        SCOPED_TRACE(PrintToString(files.words));
+        Restart();
+        InstallGerman(mInstalled, files);
+        // Nothing is read before the language is first checked.
+        EXPECT_TRUE(Offers(kGerman));
+        EXPECT_EQ(Service(LMFindSpellingService, kGerman), nullptr);
+        EXPECT_FALSE(Offers(kGerman));
+        EXPECT_EQ(LMFindUserDictionarySet(kGerman), nullptr);
+        EXPECT_EQ(Create(u"Mine", kGerman).status, kLMNotFound);
+        ExpectEnglishWhole();
+    }
+
+    Restart();
+    InstallGerman(mInstalled, kGermanFiles);
+    EXPECT_TRUE(Offers(kGerman));
+    EXPECT_TRUE(Knows(u"hats", kGerman));
+}
+
+TEST_F(DamagedDictionaryTest, ARoughCountInASmallFileStillLoads)
+{
+    InstallGerman(mInstalled, {kGermanFiles.affixes, "65536\nhund\n"});
+    EXPECT_TRUE(Knows(u"hund", kGerman));
+}
+
+TEST_F(DamagedDictionaryTest, AnyDamageEitherLoadsOrCountsAsNotInstalled)
+{
+    for (const DictionaryFiles& files : DictionaryMutations(kGermanFiles, 200)) {
+        SCOPED_TRACE(PrintToString(files.affixes) + " " + PrintToString(files.words));
+        Restart();
+        InstallGerman(mInstalled, files);
+        void* german = Service(LMFindSpellingService, kGerman);
+        EXPECT_EQ(Offers(kGerman), german != nullptr);
+        EXPECT_EQ(LMFindUserDictionarySet(kGerman) != nullptr, german != nullptr);
+        if (german) {
+            uint16_t answer = 0;
+            void* corrections = nullptr;
+            EXPECT_EQ(LMIsWord(german, Units(u"hund"), answer), kLMSuccess);
+            EXPECT_EQ(LMCorrectWord(german, Units(u"hnud"), corrections, answer), kLMSuccess);
+            LMReleaseSpellCheckedWord(corrections);
+        }
+        ExpectEnglishWhole();
+    }
+}
+
+} // namespace
+} // namespace test

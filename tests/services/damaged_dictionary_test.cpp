@@ -1,0 +1,42 @@
+// Installed dictionaries whose files are damaged, as scripts and client plug-ins meet them: as
+// languages that are not installed.
+#include "services/services_fixture.h"
+
+#include <string>
+
+namespace {
+
+using namespace test;
+
+using DamagedDictionaryTest = ServicesTest;
+
+TEST_F(DamagedDictionaryTest, AnswersAsForALanguageThatIsNotInstalled)
+{
+    WriteFile(mInstalled / "fr_FR.dic", "999999999999\nmaison\n");
+    WriteFile(mInstalled / "es_ES.dic", "9\n");
+    Script script;
+    script.Expect({
+        {"spell.available", "true"},
+        {"spell.checkWord('house', ['fr_FR', 'es_ES'])", "null"},
+    });
+    for (const char* word : {"maison", "casa"}) {
+        EXPECT_EQ(script(std::string("spell.checkWord('") + word + "', ['fr_FR', 'es_ES'])"),
+                  script(std::string("spell.checkWord('") + word + "', ['xx_YY'])"));
+    }
+    EXPECT_TRUE(IsCorrect("house", {"fr_FR"}));
+}
+
+TEST_F(DamagedDictionaryTest, WithEveryDictionaryDamagedNoWordIsMisspelled)
+{
+    WriteFile(mInstalled / "en_US.dic", "");
+    WriteFile(mInstalled / "fr_FR.dic", "18446744073709551615\nmaison\n");
+    WriteFile(mInstalled / "es_ES.aff", "SET no-such-charset\n");
+    Script script;
+    script.Expect({
+        {"spell.checkWord('hosue')", "null"},
+        {"spell.checkWord('hosue', ['fr_FR', 'es_ES'])", "null"},
+    });
+    EXPECT_TRUE(IsCorrect("hosue"));
+}
+
+} // namespace
