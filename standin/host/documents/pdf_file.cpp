@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -60,9 +61,23 @@ std::vector<std::string> TakeDamage(QPDF& pdf)
     return damage;
 }
 
-/// A file damaged in one place often warns of it in a hundred.
-std::string SumUp(const std::vector<std::string>& damage)
+/// qpdf's notes that the sentence around the summary says already: that the file is damaged and
+/// that it is being repaired.
+constexpr std::string_view kNotesOfRepair[] = {
+    "file is damaged",
+    "Attempting to reconstruct cross-reference table",
+};
+
+bool IsNoteOfRepair(const std::string& detail)
 {
+    return std::ranges::find(kNotesOfRepair, detail) != std::end(kNotesOfRepair);
+}
+
+/// A file damaged in one place often warns of it in a hundred.
+std::string SumUp(std::vector<std::string> damage)
+{
+    if (!std::ranges::all_of(damage, IsNoteOfRepair))
+        std::erase_if(damage, IsNoteOfRepair);
     std::string line;
     for (size_t shown = 0; shown < std::min(damage.size(), kShownDamage); ++shown)
         line += (shown == 0 ? "" : "; ") + damage[shown];

@@ -213,8 +213,11 @@ TEST_F(DocumentsTest, OpensRepairableFilesAndSavesThemSound)
         test::WriteFile(file, bytes);
 
         PDDocRec& document = OpenView(file)->document;
+        // The window says already that the file was damaged and repaired.
         EXPECT_THAT(document.repairs,
-                    testing::AllOf(HasSubstr(repair), testing::Not(HasSubstr("\n"))));
+                    testing::AllOf(HasSubstr(repair), testing::Not(HasSubstr("\n")),
+                                   testing::Not(HasSubstr("file is damaged")),
+                                   testing::Not(HasSubstr("Attempting"))));
         Correct(document);
         SaveDocument(document, file);
         CloseView(ActiveView());

@@ -99,8 +99,11 @@ TEST_F(MainWindowTest, OffersToSaveASignedDocumentUnderAnotherName)
 TEST_F(MainWindowTest, OpensATypedPathAsTypedAndOffersAFilterForPdfFiles)
 {
     mBuilder.Open();
-    mBuilder.Write("second.pdf");
-    const fs::path third = mBuilder.Write("third.pdf");
+    // In a folder of their own: what is typed is then no name that the list's search can find,
+    // where the text goes when the location entry is hidden.
+    fs::create_directories(test::HomeFolder() / "sub");
+    mBuilder.Write("sub/second.pdf");
+    const fs::path third = mBuilder.Write("sub/third.pdf");
     // What the chooser offers, seen while it is open.
     std::vector<std::string> filters;
     const guint look = g_timeout_add(
@@ -129,7 +132,7 @@ TEST_F(MainWindowTest, OpensATypedPathAsTypedAndOffersAFilterForPdfFiles)
     test::WriteFile(test::HomeFolder() / ".config/gtk-2.0/gtkfilechooser.ini",
                     "[Filechooser Settings]\nLocationMode=filename-entry\n");
     RunWith({{"^test.pdf$", "ctrl+o"},
-             {"^Open$", "ctrl+l", "second.pdf"},
+             {"^Open$", "ctrl+l", "sub/second.pdf"},
              {"^second.pdf$", "ctrl+o"},
              {"^Open$", "ctrl+l", "third.pdf"},
              {"^third.pdf$", "ctrl+q"}});
