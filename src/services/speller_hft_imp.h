@@ -5,6 +5,7 @@
 #include "services/dictionary_cache.h"
 #include "services/lazy_speller.h"
 #include "services/text_pieces.h"
+#include "spelling/revision.h"
 #include "spelling/scanner.h"
 #include "spelling/spell_domain.h"
 
@@ -16,7 +17,12 @@ public:
 
     explicit SpellerHFT(HFT table);
 
-    void Reset() noexcept { mDictionaries.DictionaryArrayDestroy(); }
+    /// Saved preferences may change what any name stands for, so every list kept of one goes.
+    void Reset() noexcept
+    {
+        mDictionaries.DictionaryArrayDestroy();
+        ++gDictionaryRevision;
+    }
 
 private:
     char* doSpellCheck(QVDoc doc, const char* text, int16_t* result, uint16_t flags, Names names,

@@ -26,23 +26,24 @@ bool Speller::getServices(const CQSText& name, LinguisticServices& services) con
 template <class Visit>
 void Speller::Consult(const _ArrayRec* names, Visit visit) const
 {
-    LinguisticServices services;
-    const auto visitAndRelease = [&] {
-        const bool done = visit(std::as_const(services));
-        mTable->releaseServices(services);
-        return done;
-    };
-
+    mResolved.Use(names);
+    size_t index = 0;
     bool resolved = false;
     for (const char* name : ItemsOf<const char>(names)) {
-        if (!getServices(ToText(name), services))
+        const LinguisticServices* services = mResolved.At(
+            index++, [&](LinguisticServices& out) { return getServices(ToText(name), out); });
+        if (!services)
             continue;
         resolved = true;
-        if (visitAndRelease())
+        if (visit(*services))
             return;
     }
-    if (!resolved && mTable->getServicesFromLangID(mLanguage, services))
-        visitAndRelease();
+    if (resolved)
+        return;
+    if (const LinguisticServices* services = mResolved.At(index, [&](LinguisticServices& out) {
+            return mTable->getServicesFromLangID(mLanguage, out);
+        }))
+        visit(*services);
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec* names)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spelling/dictionary_table.h"
+#include "spelling/resolved_names.h"
 #include "spelling/speller.h"
 
 #include <memory>
@@ -130,4 +131,6 @@ private:
     uint16_t mLanguage;
     /// One of the table's, or null until it is needed.
     corvix::IDictionary* mUserDictionary = nullptr;
+    /// After the table, so that its services go before the dictionaries they stand on.
+    mutable ResolvedNames mResolved;
 };

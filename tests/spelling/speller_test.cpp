@@ -132,5 +132,17 @@ TEST_F(SpellerTest, ChangesLanguageOnlyToOneWithADictionary)
     EXPECT_THAT(UserWords(kAddedWords), ElementsAre("zork"));
 }
 
+TEST_F(SpellerTest, ChecksInTheNewLanguageAsSoonAsItChanges)
+{
+    const std::pair<uint16_t, const char*> cases[] = {{kGerman, "haus"}, {kEnglish, "house"}};
+    for (const auto& [language, word] : cases) {
+        EXPECT_FALSE(Accepts(word));
+        EXPECT_FALSE(Accepts(word));
+        ASSERT_TRUE(TheSpeller().SetLanguageID(language));
+        EXPECT_TRUE(Accepts(word)) << word;
+    }
+}
+
 } // namespace
+
 } // namespace test
