@@ -13,7 +13,7 @@ namespace {
 /// The first piece of a text that is checked: a few lines of prose.
 constexpr size_t kTextPiece = 256;
 /// The first piece in which the next word is looked for: a few words.
-constexpr size_t kWordPiece = 64;
+constexpr size_t kWordPiece = 16;
 constexpr char16_t kEscapeCharacter = 0x1B;
 
 } // namespace
