@@ -24,6 +24,10 @@ constexpr char16_t kEuroAlias = 0xFF9B;
 char sScratch[4092];
 constexpr int32_t kUnitsPerTest = sizeof sScratch / 4;
 
+/// The bytes that every single-byte encoding here reads as the same ASCII character.
+constexpr char kFirstPrintable = 0x20;
+constexpr char kLastPrintable = 0x7E;
+
 bool HaveConverters()
 {
     if (!gCoreToolHFT) {
@@ -31,6 +35,11 @@ bool HaveConverters()
         gCoreToolVersion = gCoreToolHFT ? kOldestCoreToolVersion : 0;
     }
     return gCoreToolHFT != nullptr;
+}
+
+bool IsPrintableAscii(char byte)
+{
+    return byte >= kFirstPrintable && byte <= kLastPrintable;
 }
 
 /// A half of a surrogate pair converts to nothing on its own, so a range is never cut there.
@@ -91,6 +100,16 @@ QSHostEncoding PlatformEncodingOf(EStrEncoding encoding)
         return PDGetHostEncoding();
     return encoding == kShiftJIS ? kQSEncodingShiftJIS : kQSEncodingPDFDoc;
 }
+
+namespace {
+
+/// As `PlatformEncodingOf` answers PDFDocEncoding, without asking the host.
+bool ReadsAsPDFDoc(EStrEncoding encoding)
+{
+    return encoding != kHost && encoding != kSystem && encoding != kShiftJIS;
+}
+
+} // namespace
 
 HostBlock<char[]> ESUCS2Host(const _EStrRec* string, QSHostEncoding platform, int32_t* length,
                              QSBool* error)
@@ -205,6 +224,12 @@ std::u16string EStrUnits(const _EStrRec* string)
         return {};
     if (EStrIsUCS2(string))
         return ReadUnits(CharacterBytes(string));
+    // Nearly every word of prose is printable ASCII, which reads as itself; the host's converter
+    // costs more than the spelling library takes for a word.
+    const std::string_view bytes = CharacterBytes(string);
+    if (ReadsAsPDFDoc(string->encoding) && std::ranges::all_of(bytes, IsPrintableAscii) &&
+        HaveConverters())
+        return {bytes.begin(), bytes.end()};
     const CEStr copy(string);
     if (!MakeUCS2(copy))
         Raise(kQSErrorGeneric);
