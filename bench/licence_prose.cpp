@@ -1,5 +1,7 @@
 #include "licence_prose.h"
 
+#include "spelling/scanner.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +50,20 @@ std::string LicenceProse(size_t size)
         text += prose;
     text.resize(std::min(text.size(), size));
     return text;
+}
+
+const std::vector<std::string>& LicenceWords()
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> found;
+        Scanner scanner(CEStr(LicenceProse().c_str(), EStrEncoding::kBest), 0, 0);
+        while (CEStr word = scanner.GetNextWord(true)) {
+            EStrSetEncoding(word, EStrEncoding::kPDFDoc);
+            found.emplace_back(EStrGetBytes(word));
+        }
+        return found;
+    }();
+    return words;
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -12,5 +13,8 @@ const std::string& LicenceProse();
 
 /// The prose repeated up to `size` bytes, cut after a space.
 std::string LicenceProse(size_t size);
+
+/// The words of the licence texts, in order, as PDF text strings; each is ASCII.
+const std::vector<std::string>& LicenceWords();
 
 } // namespace bench

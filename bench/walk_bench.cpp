@@ -1,17 +1,15 @@
 // A walk over a long text through the "Spell" table must take time in proportion to the text, and
 // each word of real prose little more than the spelling library takes for it.
+#include "bare_nuspell.h"
 #include "licence_prose.h"
 #include "spell_table.h"
 #include "targets.h"
 
-#include "spelling/scanner.h"
+#include "hostapi/owned.h"
 
 #include <quil/text.h>
 
 #include <benchmark/benchmark.h>
-#include <nuspell/dictionary.hxx>
-#include <nuspell/finder.hxx>
-
 #include <vector>
 
 namespace bench {
@@ -20,22 +18,10 @@ namespace {
 constexpr const char* kEnglishOnly[] = {"en_US"};
 constexpr size_t kMegabyte = 1'000'000;
 
-/// The words of the licences as PDF text strings.
-std::vector<std::string> LicenceWords()
-{
-    std::vector<std::string> words;
-    Scanner scanner(CEStr(LicenceProse().c_str(), EStrEncoding::kBest), 0, 0);
-    while (CEStr word = scanner.GetNextWord(true)) {
-        EStrSetEncoding(word, EStrEncoding::kPDFDoc);
-        words.emplace_back(EStrGetBytes(word));
-    }
-    return words;
-}
-
 template <class Check>
 void CheckLicenceWords(benchmark::State& state, Check check)
 {
-    static const std::vector<std::string> words = LicenceWords();
+    const std::vector<std::string>& words = LicenceWords();
     if (words.empty())
         return state.SkipWithError("no licence texts");
     for ([[maybe_unused]] auto iteration : state) {
@@ -48,15 +34,8 @@ void CheckLicenceWords(benchmark::State& state, Check check)
 
 void LicenceWithNuspell(benchmark::State& state)
 {
-    static const auto dictionary = [] {
-        std::vector<std::filesystem::path> folders;
-        nuspell::append_default_dir_paths(folders);
-        nuspell::Dictionary loaded;
-        loaded.load_aff_dic(nuspell::search_dirs_for_one_dict(folders, "en_US"));
-        return loaded;
-    }();
     // The words are ASCII, which is UTF-8 already.
-    CheckLicenceWords(state, [](const std::string& word) { return dictionary.spell(word); });
+    CheckLicenceWords(state, [](const std::string& word) { return BareNuspell().spell(word); });
 }
 BENCHMARK(LicenceWithNuspell)->Unit(benchmark::kMillisecond);
 
