@@ -152,6 +152,12 @@ TEST_F(EStrTest, TheConvertersWorkGrowsLinearlyEvenWhenEveryUnitIsBad)
 TEST_F(EStrTest, UnitsReadWithoutTheHostAreThoseItGives)
 {
     const auto throughTheHost = [](const _EStrRec* string) {
+        int32_t length = 0;
+        const auto marked =
+            ESHost2UCS(string, PlatformEncodingOf(EStrGetEncoding(string)), &length, nullptr);
+        return ReadUnits({marked.get() + kUnitSize, size_t(length - kUnitSize)});
+    };
+    const auto madeUCS2 = [](const _EStrRec* string) {
         const CEStr copy(string);
         EXPECT_TRUE(MakeUCS2(copy));
         return EStrUnits(copy);
@@ -167,13 +173,16 @@ TEST_F(EStrTest, UnitsReadWithoutTheHostAreThoseItGives)
                                       "\x1B"
                                       "enUS\x1B"
                                       "word",
-                                      "\\~"};
+                                      "\\~",
+                                      "a line\r\nand\ta tab"};
     for (int byte = 1; byte <= 0xFF; ++byte)
         texts.push_back(std::string(1, char(byte)) + "a");
     for (const EStrEncoding encoding : {kPDFDoc, kRoman, kGreek, kHost, kSystem, kShiftJIS}) {
         for (const std::string& text : texts) {
             const CEStr string(text.c_str(), encoding);
-            EXPECT_EQ(EStrUnits(string), throughTheHost(string)) << text << " in " << int(encoding);
+            const std::u16string expected = throughTheHost(string);
+            EXPECT_EQ(EStrUnits(string), expected) << text << " in " << int(encoding);
+            EXPECT_EQ(madeUCS2(string), expected) << text << " in " << int(encoding);
         }
     }
 }
