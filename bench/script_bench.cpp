@@ -78,7 +78,7 @@ BENCHMARK(AcceptedWithNuspell)->Unit(benchmark::kMillisecond);
 
 const Target kScriptWord("spell.checkWord with a name on each correct word of the licences, over "
                          "Nuspell",
-                         20, "AcceptedWithScript", "AcceptedWithNuspell");
+                         10, "AcceptedWithScript", "AcceptedWithNuspell");
 
 } // namespace
 } // namespace bench

@@ -106,10 +106,10 @@ BENCHMARK(WalkSpellGetNextWord)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-const Target kNamedWord("SpellCheckWord with a name on each word of the licences, over Nuspell", 6,
+const Target kNamedWord("SpellCheckWord with a name on each word of the licences, over Nuspell", 2,
                         "LicenceWithSpellCheckWord", "LicenceWithNuspell");
 const Target kUnnamedWord("SpellCheckWord without names on each word of the licences, over Nuspell",
-                          6, "LicenceWithSpellCheckWordUnnamed", "LicenceWithNuspell");
+                          2, "LicenceWithSpellCheckWordUnnamed", "LicenceWithNuspell");
 const Target kTextWalk("a walk of SpellCheckText over 10 MB of the licences, over one of 1 MB", 12,
                        "WalkSpellCheckText/10000000/iterations:1",
                        "WalkSpellCheckText/1000000/iterations:1");
