@@ -1,6 +1,7 @@
 // The selectors that judge words and texts.
 #include "common/text.h"
 #include "hostapi/owned.h"
+#include "services/plain_word.h"
 #include "services/speller_hft_imp.h"
 #include "spelling/alternatives.h"
 #include "spelling/hyphens.h"
@@ -84,15 +85,20 @@ bool SpellerHFT::doSpellCheckWord(QVDoc doc, const char* word, Names names, int3
         *suggestions = nullptr;
         *count = 0;
     }
-    const CEStr checked = FromCaller(word);
-    if (!InitSpelling() || EStrIsNull(checked))
+    // A plain word needs no encoded string unless it is refused and suggestions are asked for.
+    const PlainWord plain(word);
+    const bool isPlain = !plain.Units().empty();
+    CEStr checked = isPlain ? CEStr() : FromCaller(word);
+    if (!InitSpelling() || (!isPlain && EStrIsNull(checked)))
         return true;
 
     const _ArrayRec* dictionaries =
         mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
-    if (Accepts(checked, dictionaries))
+    if (isPlain ? Accepts(plain.Units(), dictionaries) : Accepts(checked, dictionaries))
         return true;
     if (suggest) {
+        if (isPlain)
+            checked = FromCaller(word);
         Alternatives alternatives;
         mSpeller->FindAlternatives(checked, &alternatives, dictionaries);
         HandOverList(alternatives.Entries(), suggestions, count);

@@ -50,15 +50,24 @@ CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec*
 {
     if (!HasWordLength(word))
         return kWordNotAccepted;
-    return OrOnRaise(kWordNotAccepted, [&] {
-        const LM_UniString units = ToUniString(word);
-        CheckResult result = kWordNotAccepted;
-        Consult(names, [&](const LinguisticServices& services) {
-            result = IsCorrect(units, services);
-            return result == kWordAccepted;
-        });
-        return result;
+    return OrOnRaise(kWordNotAccepted, [&] { return IsCorrectIn(ToUniString(word), names); });
+}
+
+CheckResult Speller::IsCorrect(std::u16string_view word, const _ArrayRec* names)
+{
+    if (word.size() > size_t(kMaxWordLength))
+        return kWordNotAccepted;
+    return OrOnRaise(kWordNotAccepted, [&] { return IsCorrectIn(LM_UniString(word), names); });
+}
+
+CheckResult Speller::IsCorrectIn(const LM_UniString& word, const _ArrayRec* names) const
+{
+    CheckResult result = kWordNotAccepted;
+    Consult(names, [&](const LinguisticServices& services) {
+        result = IsCorrect(word, services);
+        return result == kWordAccepted;
     });
+    return result;
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t language) const
