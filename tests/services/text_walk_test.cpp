@@ -172,7 +172,7 @@ TEST_F(TextWalkTest, SpellCheckTextFindsWhatAWholeScanFinds)
     }
     texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x1B"));
     texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x55\x53\x1B"));
-    texts.push_back(std::string("h\x7F\x9F\xAD\xFFnd zork caf\xE9", 22) + '\0');
+    texts.push_back(std::string("h\x7F\x9F\xAD\xFFnd zork caf\xE9") + '\0');
 
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
