@@ -104,11 +104,11 @@ void CheckWithNuspell(benchmark::State& state)
 }
 BENCHMARK(CheckWithNuspell)->Unit(benchmark::kMicrosecond);
 
-const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 6,
+const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 2.5,
                        "CheckWithSpeller", "CheckWithNuspell");
-const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 8,
+const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 3,
                         "CheckWithSpellCheckWord", "CheckWithNuspell");
-const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 8, "CheckWithSpellCheckText",
+const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 4, "CheckWithSpellCheckText",
                         "CheckWithNuspell");
 
 } // namespace

@@ -24,6 +24,11 @@ constexpr char16_t kEuroAlias = 0xFF9B;
 char sScratch[4092];
 constexpr int32_t kUnitsPerTest = sizeof sScratch / 4;
 
+/// With tab, line feed and carriage return, the bytes that every encoding read as PDFDocEncoding
+/// reads as the same ASCII character.
+constexpr char kFirstPrintable = 0x20;
+constexpr char kLastPrintable = 0x7E;
+
 bool HaveConverters()
 {
     if (!gCoreToolHFT) {
@@ -31,6 +36,12 @@ bool HaveConverters()
         gCoreToolVersion = gCoreToolHFT ? kOldestCoreToolVersion : 0;
     }
     return gCoreToolHFT != nullptr;
+}
+
+bool ReadsAsItself(char byte)
+{
+    return (byte >= kFirstPrintable && byte <= kLastPrintable) || byte == '\t' || byte == '\n' ||
+           byte == '\r';
 }
 
 /// A half of a surrogate pair converts to nothing on its own, so a range is never cut there.
@@ -92,6 +103,29 @@ QSHostEncoding PlatformEncodingOf(EStrEncoding encoding)
     return encoding == kShiftJIS ? kQSEncodingShiftJIS : kQSEncodingPDFDoc;
 }
 
+namespace {
+
+/// As `PlatformEncodingOf` answers PDFDocEncoding, without asking the host.
+bool ReadsAsPDFDoc(EStrEncoding encoding)
+{
+    return encoding != kHost && encoding != kSystem && encoding != kShiftJIS;
+}
+
+/// Nearly all prose is plain ASCII, whose bytes are its units; the host's converter costs more than
+/// the spelling library takes for a word.
+bool ReadsAsItsUnits(const _EStrRec* string)
+{
+    return ReadsAsPDFDoc(string->encoding) &&
+           std::ranges::all_of(CharacterBytes(string), ReadsAsItself);
+}
+
+std::u16string UnitsOfPlainBytes(std::string_view bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
 HostBlock<char[]> ESUCS2Host(const _EStrRec* string, QSHostEncoding platform, int32_t* length,
                              QSBool* error)
 {
@@ -124,12 +158,15 @@ bool MakeUCS2(_EStrRec* string)
 {
     if (!HaveConverters())
         return false;
-    if (!EStrIsUCS2(string)) {
-        int32_t length = 0;
-        const auto marked =
-            ESHost2UCS(string, PlatformEncodingOf(string->encoding), &length, nullptr);
-        StoreBytes(string, {marked.get(), size_t(length)}, kUCS2);
+    if (EStrIsUCS2(string))
+        return true;
+    if (ReadsAsItsUnits(string)) {
+        StoreUnits(string, UnitsOfPlainBytes(CharacterBytes(string)));
+        return true;
     }
+    int32_t length = 0;
+    const auto marked = ESHost2UCS(string, PlatformEncodingOf(string->encoding), &length, nullptr);
+    StoreBytes(string, {marked.get(), size_t(length)}, kUCS2);
     return true;
 }
 
@@ -205,6 +242,8 @@ std::u16string EStrUnits(const _EStrRec* string)
         return {};
     if (EStrIsUCS2(string))
         return ReadUnits(CharacterBytes(string));
+    if (ReadsAsItsUnits(string) && HaveConverters())
+        return UnitsOfPlainBytes(CharacterBytes(string));
     const CEStr copy(string);
     if (!MakeUCS2(copy))
         Raise(kQSErrorGeneric);

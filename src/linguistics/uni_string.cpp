@@ -58,9 +58,13 @@ void LM_UniString::StringValue::init(const Unit* text, size_t limit)
     const uint32_t length = BoundedLength(text, limit);
     const uint32_t byteCount = length * sizeof(uint16_t);
 
-    auto block = std::make_unique_for_overwrite<uint16_t[]>(kPrefixUnits + length + 1);
-    std::memcpy(block.get(), &byteCount, sizeof byteCount);
-    *std::copy_n(text, length, block.get() + kPrefixUnits) = 0;
+    std::unique_ptr<uint16_t[]> block;
+    if (length > kInlineUnits)
+        block = std::make_unique_for_overwrite<uint16_t[]>(kPrefixUnits + length + 1);
+    // A text that lies in `mInline` already is copied onto itself, which changes nothing.
+    uint16_t* const target = block ? block.get() : mInline;
+    std::memcpy(target, &byteCount, sizeof byteCount);
+    *std::copy_n(text, length, target + kPrefixUnits) = 0;
 
     // Only now may the old block go: the text may lie in it.
     mBlock = std::move(block);

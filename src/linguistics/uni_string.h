@@ -62,17 +62,21 @@ private:
         StringValue(const StringValue& other);
         StringValue& operator=(const StringValue& other);
 
-        uint16_t* data() const { return mBlock.get() + kPrefixUnits; }
+        uint16_t* data() const { return (mBlock ? mBlock.get() : mInline) + kPrefixUnits; }
         uint32_t length() const { return mLength; }
 
     private:
         static constexpr size_t kPrefixUnits = sizeof(uint32_t) / sizeof(uint16_t);
+        /// A word fits in the body itself, which spares an allocation for each word checked.
+        static constexpr size_t kInlineUnits = 48;
 
         template <typename Unit>
         void init(const Unit* text, size_t limit);
 
         uint32_t mLength = 0;
+        /// Null while the text fits in `mInline`.
         std::unique_ptr<uint16_t[]> mBlock;
+        mutable uint16_t mInline[kPrefixUnits + kInlineUnits + 1];
     };
     using Value = RCPtr<StringValue>;
 

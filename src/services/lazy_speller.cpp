@@ -21,6 +21,11 @@ bool LazySpeller::Accepts(const _EStrRec* word, const _ArrayRec* dictionaries) c
     return mSpeller->IsCorrect(word, nullptr, dictionaries) == kWordAccepted;
 }
 
+bool LazySpeller::Accepts(std::u16string_view word, const _ArrayRec* dictionaries) const
+{
+    return mSpeller->IsCorrect(word, dictionaries) == kWordAccepted;
+}
+
 miVector<CEStr> LazySpeller::DictionaryNames() const
 {
     miVector<CEStr> names;

@@ -10,6 +10,7 @@ protected:
     /// False when there is no usable speller. After true, both pointers hold.
     bool InitSpelling();
     bool Accepts(const _EStrRec* word, const _ArrayRec* dictionaries) const;
+    bool Accepts(std::u16string_view word, const _ArrayRec* dictionaries) const;
 
     /// One item for each dictionary, which is null where there is nothing to tell.
     miVector<CEStr> DictionaryNames() const;

@@ -1,11 +1,23 @@
 // The selectors that judge words and texts.
 #include "common/text.h"
+#include "hostapi/owned.h"
+#include "services/plain_word.h"
 #include "services/speller_hft_imp.h"
 #include "spelling/alternatives.h"
 #include "spelling/hyphens.h"
 #include "ui/spell_dialog.h"
 
 #include <algorithm>
+
+namespace {
+
+/// The first piece of a text that is checked: a few lines of prose.
+constexpr size_t kTextPiece = 256;
+/// The first piece in which the next word is looked for: a few words.
+constexpr size_t kWordPiece = 16;
+constexpr char16_t kEscapeCharacter = 0x1B;
+
+} // namespace
 
 // The dialog gets a list of its own: while it runs, a client may call the table again.
 
@@ -33,13 +45,25 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
 {
     if (!text || !start || !end || *start > *end || *start > INT32_MAX || !InitSpelling())
         return true;
-    Scanner scanner(FromCaller(text), int32_t(*start), 0);
-    if (!CheckNextWord(scanner, doc,
-                       mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount))))
+    const _ArrayRec* dictionaries =
+        mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
+    const TextUnits units = TextUnits::OfPDText(text);
+    if (!mTextExtent.Reaches(units, *start))
         return true;
-    *start = scanner.GetStart();
-    *end = scanner.GetEnd();
-    return false;
+
+    TextPieces pieces(units, *start, kTextPiece);
+    const OnExit note([&] { mTextExtent.Note(units, pieces.Reached()); });
+    CEStr piece;
+    int32_t base = 0;
+    while (pieces.Next(piece, base)) {
+        Scanner scanner(piece, 0, 0);
+        if (CheckNextWord(scanner, doc, dictionaries)) {
+            *start = uint32_t(base + scanner.GetStart());
+            *end = uint32_t(base + scanner.GetEnd());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dictionaries) const
@@ -61,15 +85,20 @@ bool SpellerHFT::doSpellCheckWord(QVDoc doc, const char* word, Names names, int3
         *suggestions = nullptr;
         *count = 0;
     }
-    const CEStr checked = FromCaller(word);
-    if (!InitSpelling() || EStrIsNull(checked))
+    // A plain word needs no encoded string unless it is refused and suggestions are asked for.
+    const PlainWord plain(word);
+    const bool isPlain = !plain.Units().empty();
+    CEStr checked = isPlain ? CEStr() : FromCaller(word);
+    if (!InitSpelling() || (!isPlain && EStrIsNull(checked)))
         return true;
 
     const _ArrayRec* dictionaries =
         mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
-    if (Accepts(checked, dictionaries))
+    if (isPlain ? Accepts(plain.Units(), dictionaries) : Accepts(checked, dictionaries))
         return true;
     if (suggest) {
+        if (isPlain)
+            checked = FromCaller(word);
         Alternatives alternatives;
         mSpeller->FindAlternatives(checked, &alternatives, dictionaries);
         HandOverList(alternatives.Entries(), suggestions, count);
@@ -135,6 +164,31 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
 {
     if (!text || !start || !end)
         return nullptr;
+    // The scan goes on after the latest word, or starts at `start` while `end` is 0.
+    const int32_t from = *end > 0 ? *end : std::max(*start, 0);
+    const TextUnits units = TextUnits::OfUnicode(QSTextGetUnicode(text));
+    // An escape character at the head may be taken for a language escape; only the whole text
+    // tells, and so does a zero unit, which may end the text or be a character of it.
+    if (units.RawAt(0) == kEscapeCharacter || !mWordExtent.Reaches(units, size_t(from)))
+        return NextWordOfWholeText(text, start, end, flags);
+
+    TextPieces pieces(units, size_t(from), kWordPiece);
+    const OnExit note([&] { mWordExtent.Note(units, pieces.Reached()); });
+    CEStr piece;
+    int32_t base = 0;
+    while (pieces.Next(piece, base) && !pieces.AtEnd()) {
+        Scanner scanner(piece, 0, 0);
+        if (OwnedText word = scanner.QSTextGetNexWord(flags != 0)) {
+            *start = base + scanner.GetStart();
+            *end = base + scanner.GetEnd();
+            return word.release();
+        }
+    }
+    return pieces.AtEnd() ? NextWordOfWholeText(text, start, end, flags) : nullptr;
+}
+
+QSText SpellerHFT::NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags)
+{
     Scanner scanner(text, *start, *end);
     OwnedText word = scanner.QSTextGetNexWord(flags != 0);
     if (word) {

@@ -4,6 +4,8 @@
 
 #include "services/dictionary_cache.h"
 #include "services/lazy_speller.h"
+#include "services/text_pieces.h"
+#include "spelling/revision.h"
 #include "spelling/scanner.h"
 #include "spelling/spell_domain.h"
 
@@ -15,7 +17,12 @@ public:
 
     explicit SpellerHFT(HFT table);
 
-    void Reset() noexcept { mDictionaries.DictionaryArrayDestroy(); }
+    /// Saved preferences may change what any name stands for, so every list kept of one goes.
+    void Reset() noexcept
+    {
+        mDictionaries.DictionaryArrayDestroy();
+        ++gDictionaryRevision;
+    }
 
 private:
     char* doSpellCheck(QVDoc doc, const char* text, int16_t* result, uint16_t flags, Names names,
@@ -31,6 +38,8 @@ private:
     int32_t doSpellHyphenateWord(QVDoc doc, QSText word, Names names, int32_t nameCount,
                                  HyphenationRecord*** records);
     QSText doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags);
+    /// What `doSpellGetNextWord` answers, worked out on a copy of all the text.
+    static QSText NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags);
 
     bool doSpellDomainNames(char*** names, int32_t* count);
     bool doSpellAddDomain(SpellCheckParam* domain);
@@ -73,6 +82,8 @@ private:
 
     ISpellDomain* mDomains = nullptr;
     DictionaryCache mDictionaries;
+    ReadExtent mTextExtent;
+    ReadExtent mWordExtent;
 };
 
 /// A caller's PDF text string; null is empty.

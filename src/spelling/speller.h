@@ -12,6 +12,8 @@
 
 #include <quil/types.h>
 
+#include <string_view>
+
 class Alternatives;
 class CHyphens;
 class CQSPathName;
@@ -34,6 +36,8 @@ public:
     /// Accepted when any of the dictionaries knows the word. An empty or overlong word is not.
     virtual CheckResult IsCorrect(const _EStrRec* word, uint16_t* unused,
                                   const _ArrayRec* names) = 0;
+    /// The same for a word given as its units, which spares making an encoded string of it.
+    virtual CheckResult IsCorrect(std::u16string_view word, const _ArrayRec* names) = 0;
     /// Answers how many suggestions the dictionaries gave, duplicates included.
     virtual int32_t FindAlternatives(const _EStrRec* word, Alternatives* out,
                                      const _ArrayRec* names) = 0;

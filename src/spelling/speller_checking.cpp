@@ -26,40 +26,50 @@ bool Speller::getServices(const CQSText& name, LinguisticServices& services) con
 template <class Visit>
 void Speller::Consult(const _ArrayRec* names, Visit visit) const
 {
-    LinguisticServices services;
-    const auto visitAndRelease = [&] {
-        const bool done = visit(std::as_const(services));
-        mTable->releaseServices(services);
-        return done;
-    };
-
+    mResolved.Use(names);
+    size_t index = 0;
     bool resolved = false;
     for (const char* name : ItemsOf<const char>(names)) {
-        if (!getServices(ToText(name), services))
+        const LinguisticServices* services = mResolved.At(
+            index++, [&](LinguisticServices& out) { return getServices(ToText(name), out); });
+        if (!services)
             continue;
         resolved = true;
-        if (visitAndRelease())
+        if (visit(*services))
             return;
     }
-    if (!resolved && mTable->getServicesFromLangID(mLanguage, services))
-        visitAndRelease();
+    if (resolved)
+        return;
+    if (const LinguisticServices* services = mResolved.At(index, [&](LinguisticServices& out) {
+            return mTable->getServicesFromLangID(mLanguage, out);
+        }))
+        visit(*services);
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec* names)
 {
     if (!HasWordLength(word))
         return kWordNotAccepted;
-    return OrOnRaise(kWordNotAccepted, [&] {
-        const LM_UniString units = ToUniString(word);
-        // Without any language to ask, as when the current one turned out to be damaged, no word
-        // is called misspelled.
-        CheckResult result = kWordAccepted;
-        Consult(names, [&](const LinguisticServices& services) {
-            result = IsCorrect(units, services);
-            return result == kWordAccepted;
-        });
-        return result;
+    return OrOnRaise(kWordNotAccepted, [&] { return IsCorrectIn(ToUniString(word), names); });
+}
+
+CheckResult Speller::IsCorrect(std::u16string_view word, const _ArrayRec* names)
+{
+    if (word.size() > size_t(kMaxWordLength))
+        return kWordNotAccepted;
+    return OrOnRaise(kWordNotAccepted, [&] { return IsCorrectIn(LM_UniString(word), names); });
+}
+
+CheckResult Speller::IsCorrectIn(const LM_UniString& word, const _ArrayRec* names) const
+{
+    // Without any language to ask, as when the current one turned out to be damaged, no word is
+    // called misspelled.
+    CheckResult result = kWordAccepted;
+    Consult(names, [&](const LinguisticServices& services) {
+        result = IsCorrect(word, services);
+        return result == kWordAccepted;
     });
+    return result;
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t language) const

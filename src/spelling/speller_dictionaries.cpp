@@ -21,6 +21,8 @@ template <class Release>
 bool Speller::ReleaseCustomDictionary(const CQSText& name, Release release)
 {
     const bool isCurrent = GetUserDict(name, kCustomDictionary) == mUserDictionary;
+    // No service may outlive the dictionary that it checks with.
+    mResolved.Drop();
     if (!release())
         return false;
     if (isCurrent)

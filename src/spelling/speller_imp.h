@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spelling/dictionary_table.h"
+#include "spelling/resolved_names.h"
 #include "spelling/speller.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ public:
 
     void InitSpeller() override;
     CheckResult IsCorrect(const _EStrRec* word, uint16_t* unused, const _ArrayRec* names) override;
+    CheckResult IsCorrect(std::u16string_view word, const _ArrayRec* names) override;
     int32_t FindAlternatives(const _EStrRec* word, Alternatives* out,
                              const _ArrayRec* names) override;
     int32_t Hyphenate(CQSText& word, CHyphens& out, const _ArrayRec* names) override;
@@ -91,6 +93,8 @@ public:
     bool getServices(const CQSText& name, LinguisticServices& services) const;
     /// Also accepts an empty word, and any word of a language without a dictionary.
     CheckResult IsCorrect(const _EStrRec* word, uint16_t language) const;
+    /// Within a protected region.
+    CheckResult IsCorrectIn(const corvix::LM_UniString& word, const _ArrayRec* names) const;
     static CheckResult IsCorrect(const corvix::LM_UniString& word,
                                  const LinguisticServices& services);
     static int32_t FindAlternatives(const corvix::LM_UniString& word, Alternatives* out,
@@ -130,4 +134,6 @@ private:
     uint16_t mLanguage;
     /// One of the table's, or null until it is needed.
     corvix::IDictionary* mUserDictionary = nullptr;
+    /// After the table, so that its services go before the dictionaries they stand on.
+    mutable ResolvedNames mResolved;
 };

@@ -1,5 +1,6 @@
 #include "common/estr.h"
 
+#include "common/estr_conversion.h"
 #include "common/estr_script.h"
 #include "common/memory.h"
 #include "common/string_ids.h"
@@ -146,6 +147,44 @@ TEST_F(EStrTest, TheConvertersWorkGrowsLinearlyEvenWhenEveryUnitIsBad)
         return double(converted) / double(count);
     };
     EXPECT_LT(workFor(24'000), 1.05 * workFor(3'000));
+}
+
+TEST_F(EStrTest, UnitsReadWithoutTheHostAreThoseItGives)
+{
+    const auto throughTheHost = [](const _EStrRec* string) {
+        int32_t length = 0;
+        const auto marked =
+            ESHost2UCS(string, PlatformEncodingOf(EStrGetEncoding(string)), &length, nullptr);
+        return ReadUnits({marked.get() + kUnitSize, size_t(length - kUnitSize)});
+    };
+    const auto madeUCS2 = [](const _EStrRec* string) {
+        const CEStr copy(string);
+        EXPECT_TRUE(MakeUCS2(copy));
+        return EStrUnits(copy);
+    };
+    std::vector<std::string> texts = {"word",
+                                      "don't",
+                                      "na\xEFve",
+                                      "Gr\xC3\xB6\xC3\x9F"
+                                      "e",
+                                      "a\x18"
+                                      "b",
+                                      "x\x7F",
+                                      "\x1B"
+                                      "enUS\x1B"
+                                      "word",
+                                      "\\~",
+                                      "a line\r\nand\ta tab"};
+    for (int byte = 1; byte <= 0xFF; ++byte)
+        texts.push_back(std::string(1, char(byte)) + "a");
+    for (const EStrEncoding encoding : {kPDFDoc, kRoman, kGreek, kHost, kSystem, kShiftJIS}) {
+        for (const std::string& text : texts) {
+            const CEStr string(text.c_str(), encoding);
+            const std::u16string expected = throughTheHost(string);
+            EXPECT_EQ(EStrUnits(string), expected) << text << " in " << int(encoding);
+            EXPECT_EQ(madeUCS2(string), expected) << text << " in " << int(encoding);
+        }
+    }
 }
 
 TEST_F(EStrTest, ConvertersAreImportedOnFirstUse)

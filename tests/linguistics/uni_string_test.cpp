@@ -44,11 +44,19 @@ TEST(UniStringTest, AWritableUnitNeverReachesAnotherString)
 
 TEST(UniStringTest, UnitsLieBetweenTheirByteCountAndATerminator)
 {
-    const LM_UniString text(u"hello");
-    uint32_t byteCount = 0;
-    std::memcpy(&byteCount, text.data() - 2, sizeof byteCount);
-    EXPECT_EQ(byteCount, 10u);
-    EXPECT_EQ(text[5], 0);
+    // A word is kept in the string's body up to 48 units, a longer text in a block of its own.
+    for (const size_t length : {5, 48, 49, 300}) {
+        const std::u16string units(length, u'w');
+        LM_UniString text(units);
+        uint32_t byteCount = 0;
+        std::memcpy(&byteCount, text.data() - 2, sizeof byteCount);
+        EXPECT_EQ(byteCount, 2 * length);
+        EXPECT_EQ(text[int32_t(length)], 0);
+        EXPECT_EQ(Text(text), units);
+
+        text.ConvertBSTR(text.data() + 1);
+        EXPECT_EQ(Text(text), units.substr(1)) << length;
+    }
 }
 
 TEST(UniStringTest, TakesNullWideAndUnterminatedTexts)

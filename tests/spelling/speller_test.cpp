@@ -1,11 +1,14 @@
 #include "spelling/speller.h"
 
 #include "host/core/ledger.h"
+#include "linguistics/dictionary.h"
 #include "spelling/alternatives.h"
+#include "spelling/dictionary_flags.h"
 #include "spelling/hyphens.h"
 #include "spelling/spelling_fixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace test {
 namespace {
@@ -139,5 +142,52 @@ TEST_F(SpellerTest, ChangesLanguageOnlyToOneWithADictionary)
     EXPECT_THAT(UserWords(kAddedWords), ElementsAre("zork"));
 }
 
+TEST_F(SpellerTest, ChecksInTheNewLanguageAsSoonAsItChanges)
+{
+    const std::pair<uint16_t, const char*> cases[] = {{kGerman, "haus"}, {kEnglish, "house"}};
+    for (const auto& [language, word] : cases) {
+        EXPECT_FALSE(Accepts(word));
+        EXPECT_FALSE(Accepts(word));
+        ASSERT_TRUE(TheSpeller().SetLanguageID(language));
+        EXPECT_TRUE(Accepts(word)) << word;
+    }
+}
+
+// The same list of names, word after word, while what one of them stands for changes.
+TEST_F(SpellerTest, WhatANameStandsForIsSeenByTheNextCheck)
+{
+    Speller& speller = TheSpeller();
+    const CQSText mine = Text("Mine");
+    const CQSPathName exported = Path(HomeFolder() / "Mine");
+    const CQSPathName file = Path(HomeFolder() / "Mine.clam");
+    const auto dictionary = [&] { return speller.GetUserDict(mine, kCustomDictionary); };
+    const struct {
+        const char* change;
+        const char* word;
+        bool before;
+        std::function<bool()> make;
+    } cases[] = {
+        {"made", "maison", false,
+         [&] { return speller.customDictionaryCreate(mine, Text("fr"), true); }},
+        {"a word added", "zorblat", false,
+         [&] { return speller.AddWord(Word("zorblat"), dictionary()); }},
+        {"excluded", "zorblat", true, [&] { return dictionary()->Exclude(), true; }},
+        {"included", "zorblat", false, [&] { return dictionary()->Include(), true; }},
+        {"exported", "zorblat", true,
+         [&] { return speller.customDictionaryExport(mine, exported, nullptr); }},
+        {"opened", "zorblat", false,
+         [&] { return speller.customDictionaryOpen(mine, file, true); }},
+        {"closed", "maison", true, [&] { return speller.customDictionaryClose(mine); }},
+    };
+    for (const auto& [change, word, before, make] : cases) {
+        SCOPED_TRACE(change);
+        for (int time = 0; time < 3; ++time)
+            EXPECT_EQ(Accepts(word, {"Mine"}), before);
+        ASSERT_TRUE(make());
+        EXPECT_EQ(Accepts(word, {"Mine"}), !before);
+    }
+}
+
 } // namespace
+
 } // namespace test

@@ -16,6 +16,7 @@
 #include "services/speller_hft.h"
 #include "spelling/dictionary_flags.h"
 #include "spelling/speller.h"
+#include "support/documents.h"
 #include "support/files.h"
 #include "ui/spell_prefs/panel.h"
 #include "ui/ui_fixture.h"
@@ -92,10 +93,10 @@ std::string LanguageOrder()
 }
 
 /// What the "Spell" table says of a word, without naming a dictionary.
-bool Accepts(const std::string& word)
+bool Accepts(const std::string& word, QVDoc doc = nullptr)
 {
     const std::string text = quilhost::PDTextFromUtf8(word) + '\0';
-    return SpellCheckWord(nullptr, text.c_str(), nullptr, 0, nullptr, nullptr);
+    return SpellCheckWord(doc, text.c_str(), nullptr, 0, nullptr, nullptr);
 }
 
 uint16_t LanguageOf(const char* name)
@@ -305,6 +306,28 @@ TEST_F(SpellPrefsTest, ARowIsToggledLeftOfItsNameOrByTheSpaceKey)
         page.Click("sbut");
         EXPECT_EQ(page.Rows("main").at(1), Checked(kGerman));
     }));
+}
+
+TEST_F(SpellPrefsTest, ALanguageCheckedOrUncheckedCountsFromTheNextCheck)
+{
+    // A document without an order of its own is checked with the user's, where English stays first.
+    QVDoc doc = PdfBuilder().Open();
+    const auto saveWithGerman = [](const char* button, const std::string& row) {
+        return OpenPreferences([&](PreferencesWindow& window, DialogDriver& page) {
+            page.PickRow("main", 1);
+            page.Click(button);
+            EXPECT_THAT(page.Rows("main"), ElementsAre(Checked(kEnglish), row));
+            PressOK(window);
+        });
+    };
+    EXPECT_FALSE(Accepts("Haus", doc));
+    EXPECT_FALSE(Accepts("Haus", doc));
+    ASSERT_TRUE(saveWithGerman("sbut", Checked(kGerman)));
+    EXPECT_TRUE(Accepts("Haus", doc));
+    EXPECT_TRUE(Accepts("house", doc));
+    ASSERT_TRUE(saveWithGerman("unbt", Unchecked(kGerman)));
+    EXPECT_FALSE(Accepts("Haus", doc));
+    EXPECT_EQ(SpellerGet()->GetLanguageID(), LanguageOf(kEnglish));
 }
 
 TEST_F(SpellPrefsTest, WithEveryRowUncheckedSaveKeepsTheCurrentLanguageAlone)

@@ -6,6 +6,11 @@
 #include <new>
 
 namespace zeltrix {
+namespace {
+
+constexpr LMUnit kLastAscii = 0x7F;
+
+} // namespace
 
 LMStatus CurrentStatus() noexcept
 {
@@ -25,7 +30,15 @@ LMStatus CurrentStatus() noexcept
 std::string TextFrom(const LMUnit* text)
 {
     Require(text, kLMBadArgument);
-    return ToUtf8(icu::UnicodeString(text));
+    // A word is nearly always ASCII, whose units are its UTF-8 bytes; going through ICU costs a
+    // fifth of what checking the word does.
+    std::string ascii;
+    for (const LMUnit* unit = text; *unit != 0; ++unit) {
+        if (*unit > kLastAscii)
+            return ToUtf8(icu::UnicodeString(text));
+        ascii += char(*unit);
+    }
+    return ascii;
 }
 
 int32_t CopyText(const icu::UnicodeString& text, LMUnit* buffer, int32_t capacity)

@@ -1,0 +1,122 @@
+#include "services/text_pieces.h"
+
+#include "common/estr_buffer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr char16_t kSpace = u' ';
+/// Large enough that making a piece costs little beside scanning it.
+constexpr size_t kMostLeast = 65'536;
+constexpr size_t kMarkSize = 2;
+/// An escape holds a language and a country between two escape characters.
+constexpr size_t kLongestEscape = 4;
+
+const unsigned char* BytesOf(const void* start)
+{
+    return static_cast<const unsigned char*>(start);
+}
+
+/// How many units the language escape at the head of marked bytes takes. The head alone is read
+/// the way the whole text would be, one unit past the longest escape.
+size_t EscapeUnits(const char* bytes)
+{
+    std::string head(bytes, kMarkSize);
+    size_t units = 0;
+    for (const char* unit = bytes + kMarkSize; units <= kLongestEscape && (unit[0] || unit[1]);
+         unit += 2, ++units)
+        head.append(unit, 2);
+    head.append(2, '\0');
+    return units - size_t(EStrGetCharLen(EStrNewImpl(head.data(), EStrEncoding::kBest)));
+}
+
+} // namespace
+
+TextUnits TextUnits::OfPDText(const char* bytes)
+{
+    if (!IsMarked(bytes))
+        return {bytes, Form::kPDFDoc};
+    return {bytes + kMarkSize + 2 * EscapeUnits(bytes), Form::kBigEndian};
+}
+
+TextUnits TextUnits::OfUnicode(const char16_t* units)
+{
+    return {units, Form::kMachineOrder};
+}
+
+char16_t TextUnits::RawAt(size_t index) const
+{
+    switch (form) {
+    case Form::kPDFDoc: return BytesOf(start)[index];
+    case Form::kBigEndian:
+        return char16_t(BytesOf(start)[2 * index] << 8 | BytesOf(start)[2 * index + 1]);
+    case Form::kMachineOrder: return static_cast<const char16_t*>(start)[index];
+    }
+    return 0;
+}
+
+CEStr TextUnits::Piece(size_t first, size_t count) const
+{
+    if (form == Form::kPDFDoc) {
+        // The host converts PDFDocEncoding byte by byte, so a piece converts as the whole would.
+        CEStr piece(EStrEncoding::kPDFDoc);
+        EStrSetBytesWithSize(piece, static_cast<const char*>(start) + first, EStrEncoding::kPDFDoc,
+                             int32_t(count));
+        EStrSetEncoding(piece, EStrEncoding::kUCS2);
+        return piece;
+    }
+    std::u16string units(count, 0);
+    for (size_t index = 0; index < count; ++index)
+        units[index] = RawAt(first + index);
+    // Stored as they are: an escape character that opens a piece is part of the text.
+    CEStr piece(EStrEncoding::kUCS2);
+    StoreUnits(piece, units);
+    return piece;
+}
+
+TextPieces::TextPieces(TextUnits text, size_t from, size_t least)
+    : mText(text), mNext(from), mLeast(least)
+{
+}
+
+bool TextPieces::Next(CEStr& piece, int32_t& base)
+{
+    if (mAtEnd)
+        return false;
+    size_t end = mNext;
+    for (;; ++end) {
+        const char16_t unit = mText.RawAt(end);
+        if (unit == 0) {
+            mAtEnd = true;
+            break;
+        }
+        if (unit == kSpace && end + 1 - mNext >= mLeast) {
+            ++end;
+            break;
+        }
+    }
+    piece = mText.Piece(mNext, end - mNext);
+    base = int32_t(mNext);
+    mNext = end;
+    mLeast = std::min(2 * mLeast, kMostLeast);
+    return true;
+}
+
+bool ReadExtent::Reaches(const TextUnits& text, size_t position)
+{
+    size_t index = text.start == mText ? std::min(mKnown, position) : 0;
+    while (index < position && text.RawAt(index) != 0)
+        ++index;
+    Note(text, index);
+    return index == position;
+}
+
+void ReadExtent::Note(const TextUnits& text, size_t reached)
+{
+    if (text.start != mText)
+        mKnown = 0;
+    mText = text.start;
+    mKnown = std::max(mKnown, reached);
+}

@@ -1,0 +1,65 @@
+// Hands the scanner a caller's text a piece at a time, so that a call that goes on from the middle
+// of a long text reads what it scans, not the whole text.
+#pragma once
+
+#include "common/estr.h"
+
+#include <cstddef>
+#include <cstdint>
+
+/// Where a text's units are and how they are written.
+struct TextUnits {
+    enum class Form : uint8_t { kPDFDoc, kBigEndian, kMachineOrder };
+
+    /// A PDF text string as a caller of the table passes it: the units after FE FF and after a
+    /// language escape, which the positions do not count; PDFDocEncoding without the mark.
+    static TextUnits OfPDText(const char* bytes);
+    /// A host text's units; the host ends them with a zero.
+    static TextUnits OfUnicode(const char16_t* units);
+
+    /// The unit as it is stored; for PDFDocEncoding the byte. The unit after the last is 0.
+    char16_t RawAt(size_t index) const;
+    /// `count` units from `first`, in UCS-2, as converting the whole text would have given them.
+    CEStr Piece(size_t first, size_t count) const;
+
+    const void* start = nullptr;
+    Form form = Form::kPDFDoc;
+};
+
+/// A piece ends just after a space that is not a mark, or at the end of the text. No step of the
+/// scanner reads across such a space: a word ends before it, or a skip goes over it. So scanning
+/// the pieces one after another finds the words and ranges that one scan of the whole text finds.
+class TextPieces {
+public:
+    /// `from` must not lie beyond the end of the text. `least` is the size of the first piece, and
+    /// each piece after it is twice the size of the one before, up to a bound.
+    TextPieces(TextUnits text, size_t from, size_t least);
+
+    /// The next piece and the index of its first unit; false after the last one.
+    bool Next(CEStr& piece, int32_t& base);
+    /// Whether the pieces handed out so far reach the end of the text.
+    bool AtEnd() const { return mAtEnd; }
+    /// The index after the last unit read.
+    size_t Reached() const { return mNext; }
+
+private:
+    TextUnits mText;
+    size_t mNext;
+    size_t mLeast;
+    bool mAtEnd = false;
+};
+
+/// How far into a caller's latest text the units are known to come before its end, so that a walk
+/// that goes on over the same text does not look for its end again before every call.
+class ReadExtent {
+public:
+    /// Whether `position` lies within the text, end included. `text` names the text (its bytes, or
+    /// the host's units of a host text), and a text that another call names again is taken to be
+    /// unchanged up to what was read of it.
+    bool Reaches(const TextUnits& text, size_t position);
+    void Note(const TextUnits& text, size_t reached);
+
+private:
+    const void* mText = nullptr;
+    size_t mKnown = 0;
+};

@@ -1,0 +1,226 @@
+// A walk over a text through the table answers at every step what a scan of the whole text from
+// that step's position answers.
+#include "host/text/texts.h"
+#include "services/services_fixture.h"
+#include "spelling/scanner.h"
+
+#include <quil/text.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace test;
+using Names = std::vector<const char*>;
+
+/// The next word with its range, or the range of a misspelled word alone.
+struct Found {
+    std::u16string word;
+    int32_t start;
+    int32_t end;
+
+    bool operator==(const Found&) const = default;
+};
+
+void PrintTo(const Found& found, std::ostream* out)
+{
+    *out << testing::PrintToString(found.word) << ' ' << found.start << '-' << found.end;
+}
+
+std::u16string UnitsOf(const _EStrRec* word)
+{
+    return EStrUnits(word);
+}
+
+std::u16string UnitsOf(QSText word)
+{
+    return QSTextGetUnicode(word);
+}
+
+/// A word as a PDF text string, for `SpellCheckWord`.
+std::string PDTextOf(const std::u16string& units)
+{
+    std::string bytes = "\xFE\xFF";
+    for (char16_t unit : units)
+        bytes.append({char(unit >> 8), char(unit & 0xFF)});
+    return bytes.append(2, '\0');
+}
+
+const Names kNames = {kEnglish};
+
+/// What the table answers from `start` on, worked out on all the text.
+std::optional<Found> WholeTextMisspelled(const std::string& text, uint32_t start)
+{
+    Scanner scanner(CEStr(text.c_str(), EStrEncoding::kBest), int32_t(start), 0);
+    while (const CEStr word = scanner.GetNextWord(true)) {
+        if (!SpellCheckWord(nullptr, PDTextOf(UnitsOf(word)).c_str(), kNames.data(),
+                            int32_t(kNames.size()), nullptr, nullptr))
+            return Found{{}, scanner.GetStart(), scanner.GetEnd()};
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> TableMisspelled(const std::string& text, uint32_t start)
+{
+    uint32_t end = start;
+    if (SpellCheckText(nullptr, text.c_str(), &start, &end, kNames.data(), int32_t(kNames.size())))
+        return std::nullopt;
+    return Found{{}, int32_t(start), int32_t(end)};
+}
+
+std::optional<Found> WholeTextNextWord(QSText text, int32_t start, int32_t end, bool filter)
+{
+    Scanner scanner(text, start, end);
+    const OwnedText word = scanner.QSTextGetNexWord(filter);
+    if (!word)
+        return std::nullopt;
+    return Found{UnitsOf(word.get()), scanner.GetStart(), scanner.GetEnd()};
+}
+
+std::optional<Found> TableNextWord(QSText text, int32_t start, int32_t end, bool filter)
+{
+    const Owned<QSText, QSTextDestroy> word(SpellGetNextWord(text, &start, &end, filter));
+    if (!word)
+        return std::nullopt;
+    return Found{UnitsOf(word.get()), start, end};
+}
+
+/// Words, marks, spaces of several kinds, other scripts, surrogates alone and in pairs, escape
+/// characters, and words too long for one piece. An escape character opens only a misspelled word,
+/// which stays misspelled when `SpellCheckWord` takes the character for a language escape.
+std::u16string Mixed(unsigned seed, size_t length)
+{
+    static const std::u16string kParts[] = {
+        u"the ",
+        u"zork ",
+        u"teh, ",
+        u"don't ",
+        u"well-known ",
+        u"e.g. ",
+        u" - ",
+        u"-abc- ",
+        u"x.y. ",
+        u"NASA ",
+        u"abc1 ",
+        u"1.5 ",
+        u"a ",
+        u"caf\xE9 ",
+        u"na\xEFve\xA0",
+        u"\x4E00",
+        u"\x3000",
+        u"\xD83D\xDE00",
+        u"\xD800",
+        u"\xDC00 ",
+        u"zork\xD800 ",
+        u"\x1Bzork ",
+        u"\x2019s ",
+        u"\x201Czork\x201D ",
+        u"\t",
+        u"\n",
+        u"   ",
+        std::u16string(300, u'z') + u' ',
+        std::u16string(70, u'-') + u"zork ",
+    };
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<size_t> pick(0, std::size(kParts) - 1);
+    std::u16string text;
+    while (text.size() < length)
+        text += kParts[pick(random)];
+    return text;
+}
+
+/// The same units as a PDF text string: PDFDocEncoding when it holds them, else UTF-16.
+std::string PDTextOfText(const std::u16string& units, const std::u16string& escape = u"")
+{
+    if (!escape.empty())
+        return PDTextOf(escape + units);
+    const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
+    int32_t size = 0;
+    const HostBlock<char> bytes(QSTextGetPDTextCopy(text.get(), &size));
+    return std::string(bytes.get(), size_t(size)).append(2, '\0');
+}
+
+std::vector<std::u16string> Texts()
+{
+    std::vector<std::u16string> texts = {
+        u"",
+        u"zork",
+        u"the zork teh",
+        u"   zork   ",
+        u"\x1B\x65\x6E\x1Bzork the teh",
+        u"\x1Bzork",
+        std::u16string(2000, u'z'),
+        std::u16string(255, u'x') + u" zork " + std::u16string(300, u'y'),
+        u"h\xE9llo caf\xE9 zork",
+    };
+    for (unsigned seed = 1; seed <= 12; ++seed)
+        texts.push_back(Mixed(seed, 600 * seed));
+    return texts;
+}
+
+using TextWalkTest = ServicesTest;
+
+TEST_F(TextWalkTest, SpellCheckTextFindsWhatAWholeScanFinds)
+{
+    std::vector<std::string> texts;
+    for (const std::u16string& units : Texts()) {
+        texts.push_back(PDTextOfText(units));
+        texts.push_back(PDTextOf(units));
+    }
+    texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x1B"));
+    texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x55\x53\x1B"));
+    texts.push_back(std::string("h\x7F\x9F\xAD\xFFnd zork caf\xE9") + '\0');
+
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
+        int steps = 0;
+        for (uint32_t start = 0;; ++steps) {
+            const std::optional<Found> found = TableMisspelled(text, start);
+            ASSERT_EQ(found, WholeTextMisspelled(text, start)) << "from " << start;
+            if (!found)
+                break;
+            // From inside the word, and from just after its first character.
+            for (uint32_t inside = start + 1; inside < uint32_t(found->end); inside += 3)
+                ASSERT_EQ(TableMisspelled(text, inside), WholeTextMisspelled(text, inside))
+                    << "from " << inside;
+            start = uint32_t(found->end);
+        }
+        // Past the end, and far past it.
+        const uint32_t length = uint32_t(EStrGetCharLen(CEStr(text.c_str(), EStrEncoding::kBest)));
+        EXPECT_EQ(TableMisspelled(text, length + 1), std::nullopt);
+    }
+}
+
+TEST_F(TextWalkTest, SpellGetNextWordFindsWhatAWholeScanFinds)
+{
+    std::vector<std::u16string> texts = Texts();
+    texts.push_back(std::u16string(u"zork\0the zork", 13));
+    texts.push_back(std::u16string(u"zork the\0", 9) + std::u16string(100, u'a') + u" zork");
+
+    for (const std::u16string& units : texts) {
+        SCOPED_TRACE(testing::PrintToString(units.substr(0, 40)));
+        const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
+        for (const bool filter : {false, true}) {
+            for (int32_t start = 0, end = 0;;) {
+                const std::optional<Found> found = TableNextWord(text.get(), start, end, filter);
+                ASSERT_EQ(found, WholeTextNextWord(text.get(), start, end, filter))
+                    << "from " << start << '-' << end;
+                if (!found)
+                    break;
+                // A start inside the word, with no end: the scan begins there.
+                const int32_t inside = (found->start + found->end) / 2;
+                ASSERT_EQ(TableNextWord(text.get(), inside, 0, filter),
+                          WholeTextNextWord(text.get(), inside, 0, filter))
+                    << "from " << inside;
+                start = found->start;
+                end = found->end;
+            }
+        }
+        EXPECT_EQ(TableNextWord(text.get(), 0, int32_t(units.size()) + 5, false), std::nullopt);
+    }
+}
+
+} // namespace
