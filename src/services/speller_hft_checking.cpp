@@ -56,7 +56,7 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
     CEStr piece;
     int32_t base = 0;
     while (pieces.Next(piece, base)) {
-        Scanner scanner(piece, 0, 0);
+        Scanner scanner(piece, pieces.ScanFrom(), 0);
         if (CheckNextWord(scanner, doc, dictionaries)) {
             *start = uint32_t(base + scanner.GetStart());
             *end = uint32_t(base + scanner.GetEnd());
@@ -177,7 +177,7 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     CEStr piece;
     int32_t base = 0;
     while (pieces.Next(piece, base) && !pieces.AtEnd()) {
-        Scanner scanner(piece, 0, 0);
+        Scanner scanner(piece, pieces.ScanFrom(), 0);
         if (OwnedText word = scanner.QSTextGetNexWord(flags != 0)) {
             *start = base + scanner.GetStart();
             *end = base + scanner.GetEnd();

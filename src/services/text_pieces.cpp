@@ -97,8 +97,12 @@ bool TextPieces::Next(CEStr& piece, int32_t& base)
             break;
         }
     }
-    piece = mText.Piece(mNext, end - mNext);
-    base = int32_t(mNext);
+    // The unit before the first piece goes with it, for the scanner to see what it adjoins: the
+    // high half of a surrogate pair whose low half opens the piece. Later pieces follow a space.
+    mScanFrom = mNext > 0 && !mStarted ? 1 : 0;
+    mStarted = true;
+    piece = mText.Piece(mNext - mScanFrom, end - mNext + mScanFrom);
+    base = int32_t(mNext - mScanFrom);
     mNext = end;
     mLeast = std::min(2 * mLeast, kMostLeast);
     return true;

@@ -37,6 +37,9 @@ public:
 
     /// The next piece and the index of its first unit; false after the last one.
     bool Next(CEStr& piece, int32_t& base);
+    /// Where in the latest piece the scan begins: the first piece may open with one unit of the
+    /// text before the position, which the scan is to see but not to hand out.
+    int32_t ScanFrom() const { return mScanFrom; }
     /// Whether the pieces handed out so far reach the end of the text.
     bool AtEnd() const { return mAtEnd; }
     /// The index after the last unit read.
@@ -47,6 +50,8 @@ private:
     size_t mNext;
     size_t mLeast;
     bool mAtEnd = false;
+    bool mStarted = false;
+    int32_t mScanFrom = 0;
 };
 
 /// How far into a caller's latest text the units are known to come before its end, so that a walk
