@@ -194,9 +194,9 @@ void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn)
         if (value == drawnValue)
             continue;
         drawnValue = value;
-        // A widget without an appearance is drawn by viewers from its field's value, background
-        // and border, as it was before; a stream drawn here would have no background or border.
-        // Left as it is, it needs no NeedAppearances either, which would redraw every field.
+        // Viewers draw a widget without an appearance from its field's value, background and
+        // border, as they did before; the stream that qpdf would make has neither background nor
+        // border. Left so, it needs no NeedAppearances either, which would redraw every field.
         if (!widget.getObjectHandle().hasKey("/AP"))
             continue;
         bool redrawn = false;
