@@ -14,7 +14,9 @@
 #include <gmock/gmock.h>
 #include <qpdf/QUtil.hh>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -51,6 +53,7 @@ struct Box {
         const int y = kPageHeight - 1 - row;
         return Contains(x, row) && (x == left || x == right - 1 || y == bottom || y == top - 1);
     }
+    /// Negative margins shrink it.
     Box Grown(int margin) const
     {
         return {left - margin, bottom - margin, right + margin, top + margin};
@@ -68,6 +71,39 @@ struct Picture {
         return std::string_view(rgb).substr((size_t(row) * size_t(width) + size_t(x)) * 3, 3);
     }
 };
+
+/// Channels below this are the ink of text; borders and backgrounds here are lighter.
+constexpr unsigned char kInkLevel = 100;
+
+/// What the inside of a box shows, away from the ring where a border is.
+struct Inside {
+    int ink = 0;
+    std::string background; // the commonest colour
+};
+
+Inside LookInside(const Picture& picture, const Box& box)
+{
+    constexpr int kBorderRing = 2;
+    const Box inner = box.Grown(-kBorderRing);
+    Inside inside;
+    std::map<std::string_view, int> colours;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!inner.Contains(x, row))
+                continue;
+            const std::string_view pixel = picture.Pixel(x, row);
+            ++colours[pixel];
+            inside.ink += std::ranges::all_of(pixel, [](char channel) {
+                return static_cast<unsigned char>(channel) < kInkLevel;
+            });
+        }
+    }
+    if (!colours.empty())
+        inside.background = std::ranges::max_element(colours, {}, [](const auto& colour) {
+                                return colour.second;
+                            })->first;
+    return inside;
+}
 
 Picture Render(const fs::path& file, int page)
 {
@@ -133,10 +169,13 @@ public:
         return stream;
     }
 
-    /// `value` is the string's bytes in the file.
+    /// `value` is the string's bytes in the file. A field that its producer drew has the border
+    /// of its appearance; one that it did not draw has a background too, which viewers draw.
     void AddField(int page, const Box& box, const std::string& value, bool drawn = true)
     {
-        QPDFObjectHandle field = mBuilder.AddField(page, "", box.Rect() + " /MK << /BC [0.5] >>");
+        const std::string look =
+            drawn ? "/MK << /BC [0.5] >>" : "/MK << /BC [0.5] /BG [0.9 0.9 1] >>";
+        QPDFObjectHandle field = mBuilder.AddField(page, "", box.Rect() + " " + look);
         field.replaceKey("/V", QPDFObjectHandle::newString(value));
         if (drawn)
             field.replaceKey("/AP", AppearanceDictionary(box, value));
@@ -199,7 +238,7 @@ const Case kCases[] = {
     {"FieldWithoutAppearance",
      [](Form& form) {
          form.AddField(0, kTop, "We recieve guests", false);
-         form.changed.push_back({0, kTop, Look::kRedrawn});
+         form.changed.push_back({0, kTop, Look::kRedrawnInBorder});
      }},
     {"ParentFieldWithTwoWidgets",
      [](Form& form) {
@@ -341,9 +380,16 @@ TEST_P(AppearanceTest, ChangesThePageOnlyWhereATextWasCorrected)
         EXPECT_EQ(outside, 0) << "pixels changed outside the corrected boxes of page " << page;
         EXPECT_EQ(edges, 0) << "pixels of a border changed on page " << page;
         for (size_t i = 0; i < form.changed.size(); ++i) {
-            if (form.changed[i].page == page) {
-                EXPECT_GT(differing[i], 0) << "the new text is not drawn in box " << i;
-            }
+            const Region& region = form.changed[i];
+            if (region.page != page)
+                continue;
+            EXPECT_GT(differing[i], 0) << "box " << i << " looks as before";
+            // The new text is about as long as the old, so it takes about as much ink.
+            const Inside was = LookInside(before[page], region.box);
+            const Inside is = LookInside(after, region.box);
+            EXPECT_GT(was.ink, 0) << "box " << i << " showed no text before";
+            EXPECT_GE(is.ink, was.ink / 2) << "the new text is not drawn in box " << i;
+            EXPECT_EQ(is.background, was.background) << "box " << i << " lost its background";
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <qpdf/QUtil.hh>
 
 #include <algorithm>
+#include <array>
 
 namespace quilhost {
 namespace {
@@ -94,12 +95,33 @@ Object FontOf(Object resources, const std::string& name)
     return fonts.isDictionary() ? fonts.getKey(name) : Object::newNull();
 }
 
-/// Whether the font holds each character of `utf8`, encoded as qpdf will encode it: by the name
-/// of the font's encoding, and in ASCII for any other.
+/// The fonts that every viewer has, with Latin letters in the standard encoding when the font names
+/// no encoding; Symbol and ZapfDingbats have encodings of their own.
+constexpr std::array kStandardLatinFonts = {
+    "/Courier",     "/Courier-Bold",   "/Courier-Oblique",   "/Courier-BoldOblique",
+    "/Helvetica",   "/Helvetica-Bold", "/Helvetica-Oblique", "/Helvetica-BoldOblique",
+    "/Times-Roman", "/Times-Bold",     "/Times-Italic",      "/Times-BoldItalic",
+};
+
+/// Fonts whose codes are single bytes, the only ones qpdf writes text in.
+constexpr std::array kSimpleFontTypes = {"/Type1", "/MMType1", "/TrueType"};
+
+bool IsNameAmong(Object object, const auto& names)
+{
+    return std::ranges::any_of(names,
+                               [&](const char* name) { return object.isNameAndEquals(name); });
+}
+
+/// Whether the font holds each character of `utf8` as qpdf encodes it. qpdf knows the encodings
+/// WinAnsi and MacRoman by name and writes ASCII in any other font, which shows the letters meant
+/// only where the font's codes for them are ASCII's: in the standard encoding, which a standard
+/// Latin font has when it names none. A composite font, an encoding with differences of its own or
+/// a font's built-in encoding would show other glyphs.
 bool FontHolds(Object font, const std::string& utf8)
 {
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    if (!font.isDictionary() || std::ranges::any_of(utf8, isControl))
+    if (!font.isDictionary() || !IsNameAmong(font.getKey("/Subtype"), kSimpleFontTypes) ||
+        std::ranges::any_of(utf8, isControl))
         return false;
     std::string encoded;
     Object encoding = font.getKey("/Encoding");
@@ -107,26 +129,29 @@ bool FontHolds(Object font, const std::string& utf8)
         return QUtil::utf8_to_win_ansi(utf8, encoded);
     if (encoding.isNameAndEquals("/MacRomanEncoding"))
         return QUtil::utf8_to_mac_roman(utf8, encoded);
-    return QUtil::utf8_to_ascii(utf8, encoded);
+    const bool standard =
+        encoding.isNameAndEquals("/StandardEncoding") ||
+        (encoding.isNull() && IsNameAmong(font.getKey("/BaseFont"), kStandardLatinFonts));
+    return standard && QUtil::utf8_to_ascii(utf8, encoded);
 }
 
-/// Whether qpdf can draw the value into the widget's appearance, or into a new one when it has
-/// none.
+/// Whether qpdf can draw the value into the widget's appearance.
 bool CanDraw(QPDFAnnotationObjectHelper& widget, const std::string& value)
 {
     QPDFFormFieldObjectHelper field(widget.getObjectHandle());
-    // qpdf draws one line, where a field of several would wrap the text.
-    if (field.getFlags() & ff_tx_multiline)
+    // qpdf draws one line, where a field of several would wrap the text, and draws a comb field's
+    // characters side by side instead of one to a cell.
+    const int flags = field.getFlags();
+    if ((flags & ff_tx_multiline) ||
+        ((flags & ff_tx_comb) && field.getInheritableFieldValue("/MaxLen").isInteger()))
         return false;
     const std::string fontName = FontNameOf(field.getDefaultAppearance());
     if (fontName.empty())
         return false;
     Object appearance = widget.getAppearanceStream("/N");
-    if (appearance.isStream() ? ShowsUnmarkedText(appearance) : !appearance.isNull())
+    if (!appearance.isStream() || ShowsUnmarkedText(appearance))
         return false;
-    Object font = appearance.isStream()
-                      ? FontOf(appearance.getDict().getKey("/Resources"), fontName)
-                      : Object::newNull();
+    Object font = FontOf(appearance.getDict().getKey("/Resources"), fontName);
     if (!font.isDictionary())
         font = FontOf(field.getDefaultResources(), fontName);
     return FontHolds(font, value);
@@ -168,6 +193,12 @@ void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn)
         std::string& drawnValue = drawn[widget.getObjectHandle().getObjGen()];
         if (value == drawnValue)
             continue;
+        drawnValue = value;
+        // Viewers draw a widget without an appearance from its field's value, background and
+        // border, as they did before; the stream that qpdf would make has neither background nor
+        // border. Left so, it needs no NeedAppearances either, which would redraw every field.
+        if (!widget.getObjectHandle().hasKey("/AP"))
+            continue;
         bool redrawn = false;
         try {
             redrawn = Redraw(widget, value);
@@ -176,7 +207,6 @@ void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn)
         }
         if (!redrawn)
             LeaveToViewers(pdf, widget);
-        drawnValue = value;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace {
 
 using testing::HasSubstr;
@@ -13,43 +15,48 @@ using testing::StartsWith;
 constexpr char kBorder[] = "0 G 0 0 199 29 re S ";
 constexpr char kOldValue[] = "teh old value";
 const std::string kMarked = kBorder + std::string("/Tx BMC BT (teh old value) Tj ET EMC");
-constexpr char kWinAnsi[] = "/Encoding /WinAnsiEncoding";
+constexpr char kWinAnsi[] = "/Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding";
 
-QPDFObjectHandle Font(const std::string& encoding)
+/// `entries` follow the font's type.
+QPDFObjectHandle Font(const std::string& entries)
 {
-    return QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica " +
-                                   encoding + " >>");
+    return QPDFObjectHandle::parse("<< /Type /Font " + entries + " >>");
 }
 
 /// A form of text fields, drawn as their producer drew them, that is saved after each change.
 class Form {
 public:
-    /// `fontEncoding` is that of the appearance's own font; empty for none.
-    QPDFObjectHandle AddField(const std::string& content = kMarked,
-                              const std::string& fontEncoding = kWinAnsi)
+    /// `font` holds the entries of the appearance's own font; empty for none. Without `content`,
+    /// the widget has no appearance.
+    QPDFObjectHandle AddField(const std::optional<std::string>& content = kMarked,
+                              const std::string& font = kWinAnsi,
+                              const std::string& fieldEntries = "")
     {
         QPDF& pdf = mBuilder.Pdf();
-        QPDFObjectHandle widget = mBuilder.AddField(0, kOldValue, "/DA (/Helv 12 Tf 0 g)");
-        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, content);
+        QPDFObjectHandle widget =
+            mBuilder.AddField(0, kOldValue, "/DA (/Helv 12 Tf 0 g) " + fieldEntries);
+        mDrawn = quilhost::ReadDrawnValues(pdf);
+        if (!content)
+            return widget;
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, *content);
         stream.replaceDict(QPDFObjectHandle::parse(
             "<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /Font << >> >> >>"));
-        if (!fontEncoding.empty()) {
+        if (!font.empty()) {
             stream.getDict()
                 .getKey("/Resources")
                 .getKey("/Font")
-                .replaceKey("/Helv", pdf.makeIndirectObject(Font(fontEncoding)));
+                .replaceKey("/Helv", pdf.makeIndirectObject(Font(font)));
         }
         widget.replaceKey("/AP", QPDFObjectHandle::parse("<< >>"));
         widget.getKey("/AP").replaceKey("/N", stream);
-        mDrawn = quilhost::ReadDrawnValues(pdf);
         return widget;
     }
 
-    void SetFormFont(const std::string& encoding)
+    void SetFormFont(const std::string& font)
     {
         QPDFObjectHandle form = mBuilder.Pdf().getRoot().getKey("/AcroForm");
         form.replaceKey("/DR", QPDFObjectHandle::parse("<< /Font << >> >>"));
-        form.getKey("/DR").getKey("/Font").replaceKey("/Helv", Font(encoding));
+        form.getKey("/DR").getKey("/Font").replaceKey("/Helv", Font(font));
     }
 
     /// Changes the value as the domains plug-in does, and saves.
@@ -84,39 +91,73 @@ private:
 
 TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewersElsewhere)
 {
+    enum class Outcome {
+        kDrawn,         // the new appearance shows `drawn`
+        kLeftToViewers, // the widget loses its appearance and the form asks viewers to draw it
+        kLeftAsItWas,   // the widget keeps having no appearance, and the form asks nothing
+    };
     struct Case {
         const char* name;
-        std::string content, fontEncoding, formFontEncoding, value;
-        /// The string in the new appearance; empty when the widget is left to viewers.
-        std::string drawn;
-        int flags = 0;
+        std::optional<std::string> content;
+        std::string font, formFont, value;
+        Outcome outcome;
+        std::string drawn = "";
+        std::string fieldEntries = "";
     };
+    constexpr char kType1[] = "/Subtype /Type1 /BaseFont /Helvetica ";
+    const std::string kStandard = kType1 + std::string("/Encoding /StandardEncoding");
+    constexpr auto kDrawn = Outcome::kDrawn;
+    constexpr auto kLeft = Outcome::kLeftToViewers;
     const Case cases[] = {
-        {"accents in WinAnsi", kMarked, kWinAnsi, "", "Café crème", "Caf\xE9 cr\xE8me"},
-        {"accents in MacRoman", kMarked, "/Encoding /MacRomanEncoding", "", "Café", "Caf\x8E"},
-        {"the form's font", kMarked, "", kWinAnsi, "Café", "Caf\xE9"},
-        {"only a border", kBorder, kWinAnsi, "", "the value", "the value"},
-        {"a letter outside the encoding", kMarked, kWinAnsi, "", "Ωmega", ""},
-        {"a font of no named encoding", kMarked, "/FirstChar 32", "", "Café", ""},
-        {"a line break", kMarked, kWinAnsi, "", "one\ntwo", ""},
-        {"a field of several lines", kMarked, kWinAnsi, "", "the value", "", ff_tx_multiline},
-        {"no font", kMarked, "", "", "the value", ""},
+        {"accents in WinAnsi", kMarked, kWinAnsi, "", "Café crème", kDrawn, "Caf\xE9 cr\xE8me"},
+        {"accents in MacRoman", kMarked, kType1 + std::string("/Encoding /MacRomanEncoding"), "",
+         "Café", kDrawn, "Caf\x8E"},
+        {"the form's font", kMarked, "", kWinAnsi, "Café", kDrawn, "Caf\xE9"},
+        {"a TrueType font", kMarked,
+         "/Subtype /TrueType /BaseFont /Sans /Encoding /WinAnsiEncoding", "", "Café", kDrawn,
+         "Caf\xE9"},
+        {"only a border", kBorder, kWinAnsi, "", "the value", kDrawn, "the value"},
+        {"ASCII in the standard encoding", kMarked, kStandard, "", "the value", kDrawn,
+         "the value"},
+        {"accents in the standard encoding", kMarked, kStandard, "", "Café", kLeft},
+        {"ASCII in a standard font of no encoding", kMarked, kType1, "", "the value", kDrawn,
+         "the value"},
+        {"a letter outside the encoding", kMarked, kWinAnsi, "", "Ωmega", kLeft},
+        // Fonts whose codes for ASCII's letters are not ASCII's, or not single bytes.
+        {"a symbol font of no encoding", kMarked, "/Subtype /Type1 /BaseFont /Symbol", "",
+         "the value", kLeft},
+        {"a font's built-in encoding", kMarked, "/Subtype /Type1 /BaseFont /Ornate", "",
+         "the value", kLeft},
+        {"an encoding with differences", kMarked,
+         kType1 +
+             std::string("/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [116 /x] >>"),
+         "", "the value", kLeft},
+        {"a composite font", kMarked,
+         "/Subtype /Type0 /BaseFont /Helvetica /Encoding /Identity-H /DescendantFonts []", "",
+         "the value", kLeft},
+        {"no font", kMarked, "", "", "the value", kLeft},
+        {"a line break", kMarked, kWinAnsi, "", "one\ntwo", kLeft},
+        {"a field of several lines", kMarked, kWinAnsi, "", "the value", kLeft, "", "/Ff 4096"},
+        // qpdf would draw the characters side by side instead of one to each cell.
+        {"a comb field", kMarked, kWinAnsi, "", "the value", kLeft, "", "/Ff 16777216 /MaxLen 12"},
+        {"the comb flag without a length", kMarked, kWinAnsi, "", "the value", kDrawn, "the value",
+         "/Ff 16777216"},
         // qpdf would draw the new text beside the old one.
         {"text outside the marked block", "BT (teh old value) Tj ET", kWinAnsi, "", "the value",
-         ""},
+         kLeft},
+        // Viewers draw it from the value, inside its border and background, as they did before.
+        {"no appearance", std::nullopt, "", kWinAnsi, "the value", Outcome::kLeftAsItWas},
     };
     for (const Case& item : cases) {
         Form form;
-        QPDFObjectHandle widget = form.AddField(item.content, item.fontEncoding);
-        widget.replaceKey("/Ff", QPDFObjectHandle::newInteger(item.flags));
-        if (!item.formFontEncoding.empty())
-            form.SetFormFont(item.formFontEncoding);
+        QPDFObjectHandle widget = form.AddField(item.content, item.font, item.fieldEntries);
+        if (!item.formFont.empty())
+            form.SetFormFont(item.formFont);
         form.Change(widget, item.value);
 
-        const bool drawn = !item.drawn.empty();
-        EXPECT_EQ(form.AsksViewers(), !drawn) << item.name;
-        EXPECT_EQ(widget.hasKey("/AP"), drawn) << item.name;
-        if (drawn) {
+        EXPECT_EQ(form.AsksViewers(), item.outcome == kLeft) << item.name;
+        EXPECT_EQ(widget.hasKey("/AP"), item.outcome == kDrawn) << item.name;
+        if (item.outcome == kDrawn) {
             const std::string drawing = Form::Drawing(widget);
             EXPECT_THAT(drawing, StartsWith(kBorder)) << item.name;
             EXPECT_THAT(drawing,
