@@ -34,7 +34,8 @@ bool TellLanguage(const Entry* entry, uint16_t* out)
 }
 
 /// A language's entry without a service is as good as none: the language is no longer installed.
-/// The neutral entry has no service of its own, and is consulted for the user's words alone.
+/// The neutral entry has no service of its own, yet a name that reaches it resolves: nothing is
+/// asked, so it accepts no word, and the current language is not asked in its place.
 bool MakeServices(const Entry* entry, LinguisticServices& services)
 {
     if (entry)

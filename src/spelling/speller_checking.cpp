@@ -8,6 +8,7 @@
 #include "spelling/upcalls.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace corvix;
@@ -62,14 +63,17 @@ CheckResult Speller::IsCorrect(std::u16string_view word, const _ArrayRec* names)
 
 CheckResult Speller::IsCorrectIn(const LM_UniString& word, const _ArrayRec* names) const
 {
-    // Without any language to ask, as when the current one turned out to be damaged, no word is
-    // called misspelled.
-    CheckResult result = kWordAccepted;
+    std::optional<CheckResult> result;
     Consult(names, [&](const LinguisticServices& services) {
         result = IsCorrect(word, services);
         return result == kWordAccepted;
     });
-    return result;
+    if (result)
+        return *result;
+    // No name resolved and the current language gave no services. A language that the table has
+    // no entry for accepts no word; one whose dictionary the engine refused as damaged counts as
+    // not installed, and calls no word misspelled.
+    return mTable->GetTableEntry(mLanguage, kAnyDictionary) ? kWordAccepted : kWordNotAccepted;
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t language) const

@@ -4,9 +4,9 @@
 #include "engine/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -38,36 +38,43 @@ void RequireKnownCharset(const fs::path& affixFile)
     }
 }
 
-/// The count that the first line claims, read as Nuspell reads it: after a mark and white space,
-/// with an optional sign. Nothing when there is no number, or a negative one, which Nuspell
-/// allocates nothing for.
-std::optional<uintmax_t> ClaimedCount(std::string_view line)
+/// The number of words that a word file claims before its first word, read as Nuspell reads it:
+/// after a byte-order mark at the very start, with `>>` into the unsigned type that Nuspell uses.
+/// That skips every white space, line ends included, takes a sign, and wraps a negative number
+/// round to a huge one. Nothing when there is no number, or one too large for the type: Nuspell
+/// refuses such a file too.
+std::optional<size_t> ClaimedCount(std::istream& words)
 {
-    if (line.starts_with(kUtf8Mark))
-        line.remove_prefix(kUtf8Mark.size());
-    line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
-    if (line.starts_with('+'))
-        line.remove_prefix(1);
-    uintmax_t count = 0;
-    const auto parsed = std::from_chars(line.data(), line.data() + line.size(), count);
-    if (parsed.ec == std::errc::result_out_of_range)
-        return UINTMAX_MAX;
-    return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
+    std::string start(kUtf8Mark.size(), '\0');
+    if (!words.read(start.data(), std::streamsize(start.size())) || start != kUtf8Mark) {
+        words.clear();
+        words.seekg(0);
+    }
+    words.imbue(std::locale::classic());
+    size_t count = 0;
+    if (!(words >> count))
+        return std::nullopt;
+    return count;
 }
 
-/// Nuspell reserves room for as many words as the first line claims before it reads one, and
-/// aborts or never ends on a count near the largest integers. A true count is at most half the
-/// file's size, since every word takes a character and a line end.
-void RequireCountInProportion(std::string_view countLine, uintmax_t fileSize)
+/// Nuspell reserves room for as many words as the file claims before it reads one, and aborts or
+/// never ends on a count near the largest integers. What a negative count, wrapped round, makes it
+/// reserve depends on a conversion out of range, so such a count is judged as the huge number it
+/// reads as. A true count is at most half the file's size, since every word takes a character and
+/// a line end; the whole size is allowed, so that a count that is only a rough guess still loads,
+/// at the cost of some 14 bytes reserved for each byte of the file.
+void RequireCountInProportion(std::istream& words, uintmax_t fileSize)
 {
-    const auto count = ClaimedCount(countLine);
-    Require(!count || *count <= std::max(fileSize, kCountAlwaysInProportion), kLMDamagedFile);
+    const auto count = ClaimedCount(words);
+    Require(count && *count <= std::max(fileSize, kCountAlwaysInProportion), kLMDamagedFile);
 }
 
 /// Nuspell reads a word file that ends at its count line as a dictionary without words, which
 /// would call every word misspelled.
 void RequireAWordLine(std::istream& lines)
 {
+    std::string countLineEnd;
+    std::getline(lines, countLineEnd);
     for (std::string line; std::getline(lines, line);) {
         if (line.find_first_not_of(kBlanks) != line.npos)
             return;
@@ -78,11 +85,10 @@ void RequireAWordLine(std::istream& lines)
 void RequireWords(const fs::path& wordFile)
 {
     std::ifstream file(wordFile, std::ios::binary);
-    std::string countLine;
     std::error_code error;
     const auto size = fs::file_size(wordFile, error);
-    Require(file && !error && std::getline(file, countLine), kLMDamagedFile);
-    RequireCountInProportion(countLine, size);
+    Require(file && !error, kLMDamagedFile);
+    RequireCountInProportion(file, size);
     RequireAWordLine(file);
 }
 

@@ -1,6 +1,9 @@
 // Installed dictionaries whose files are damaged, as scripts and client plug-ins meet them: as
 // languages that are not installed.
 #include "services/services_fixture.h"
+#include "support/dictionaries.h"
+
+#include <cstdlib>
 
 #include <string>
 
@@ -38,5 +41,43 @@ TEST_F(DamagedDictionaryTest, WithEveryDictionaryDamagedNoWordIsMisspelled)
     });
     EXPECT_TRUE(IsCorrect("hosue"));
 }
+
+/// The current language is German, which is either not installed at all or, as the parameter
+/// says, installed with a damaged dictionary.
+class DamagedCurrentLanguageTest : public DamagedDictionaryTest,
+                                   public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        setenv("QUIL_LANG", "DEU", 1);
+        DamagedDictionaryTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DamagedDictionaryTest::TearDown();
+        unsetenv("QUIL_LANG");
+    }
+};
+
+TEST_P(DamagedCurrentLanguageTest, OnlyADamagedCurrentLanguageAcceptsEveryWord)
+{
+    const bool damaged = GetParam();
+    if (damaged) {
+        InstallDictionary(mInstalled, "de_DE", "haus\n");
+        WriteFile(mInstalled / "de_DE.dic", "999999999999\nhaus\n");
+    }
+    const char* accepted = damaged ? "true" : "false";
+    Script script;
+    script.Expect({
+        {"spell.checkWord('house') === null", accepted},
+        {"spell.checkWord('house', ['xx_YY']) === null", accepted},
+        {"spell.checkWord('house', ['en_US']) === null", "true"},
+    });
+    EXPECT_EQ(IsCorrect("house"), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedCurrentLanguageTest, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Damaged" : "NotInstalled");
+});
 
 } // namespace

@@ -104,15 +104,29 @@ std::vector<std::string> Mutations(std::string_view input, int count, Damage dam
 namespace test {
 namespace {
 
-/// Counts that no word file of a test's size can hold, up to the largest 64-bit number and past it.
-constexpr std::array<std::string_view, 5> kImpossibleCounts = {
-    "999999999999", "4294967296", "9223372036854775807", "18446744073709551615",
-    "99999999999999999999999"};
+/// Counts that no word file of a test's size can hold, up to the largest 64-bit number and past it,
+/// and negative ones, which a reader of unsigned numbers wraps round to huge ones.
+constexpr std::array<std::string_view, 8> kImpossibleCounts = {"999999999999",
+                                                               "4294967296",
+                                                               "9223372036854775807",
+                                                               "18446744073709551615",
+                                                               "99999999999999999999999",
+                                                               "-1",
+                                                               "-9223372036854775808",
+                                                               "-18400000000000000000"};
 
-/// The ways of writing a count that a reader of numbers takes: bare, signed, after white space or
-/// a byte-order mark, and followed by more text.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCountForms = {
-    {{"", ""}, {"+", ""}, {" \t", ""}, {"\xEF\xBB\xBF", ""}, {"", " words"}}};
+/// The ways of writing a count that a reader of numbers takes: bare, signed, after white space,
+/// blank lines or a byte-order mark, and followed by more text.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCountForms = {
+    {{"", ""},
+     {"+", ""},
+     {" \t", ""},
+     {"\n", ""},
+     {"\r\n", ""},
+     {" \n\t\r\n\n ", ""},
+     {"\xEF\xBB\xBF", ""},
+     {"\xEF\xBB\xBF\n", ""},
+     {"", " words"}}};
 
 constexpr size_t kMaxCountDigits = 25;
 
@@ -173,7 +187,10 @@ std::vector<DictionaryFiles> DictionaryMutations(const DictionaryFiles& valid, i
         default: {
             std::string digits(1 + random() % kMaxCountDigits, '0');
             std::ranges::generate(digits, [&] { return char('0' + random() % 10); });
-            files.words = digits + '\n' + std::string(WordLines(files.words));
+            const auto& [before, after] = kCountForms[random() % kCountForms.size()];
+            const std::string_view sign = random() % 2 ? "-" : "";
+            files.words = std::string(before) + std::string(sign) + digits + std::string(after) +
+                          '\n' + std::string(WordLines(files.words));
         }
         }
     }

@@ -37,13 +37,15 @@ struct DictionaryFiles {
     std::string words;   ///< The ".dic" file: a count line, then one word to a line.
 };
 
-/// Word files made from `words` that no dictionary can be made of: a count line that claims far
-/// more words than a file of its size holds (written in each way that a number may be), or no
-/// number at all; the file empty, cut just after its count line, or replaced by junk.
+/// Word files made from `words` that no dictionary can be made of: a count that claims far more
+/// words than a file of its size holds, or a negative one (written in each way that a number may
+/// be, after blank lines too), or no number at all; the file empty, cut just after its count line,
+/// or replaced by junk.
 std::vector<std::string> UnusableWordFiles(const std::string& words);
 
 /// `count` copies of `valid`, each with one of its files changed as `Mutations` changes it, cut
-/// short, emptied, or given a count line of random digits.
+/// short, emptied, or given a count of random digits, with or without a minus sign, in one of the
+/// ways that a count may be written.
 std::vector<DictionaryFiles> DictionaryMutations(const DictionaryFiles& valid, int count,
                                                  uint32_t seed = 1);
 
