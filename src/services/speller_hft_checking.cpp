@@ -68,8 +68,11 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
 
 bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dictionaries) const
 {
-    while (const CEStr word = GetNextWord(scanner)) {
-        if (!mSpellDoc->isIgnoredWord(doc, word) && !Accepts(word, dictionaries))
+    // Nearly every word is accepted, and only a refused one needs a string, to look for among the
+    // words that the user ignores.
+    for (std::u16string_view word = scanner.NextCheckedUnits(); !word.empty();
+         word = scanner.NextCheckedUnits()) {
+        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, EStrNewFromUnits(word)))
             return true;
     }
     return false;
