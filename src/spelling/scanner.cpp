@@ -3,6 +3,7 @@
 #include "common/characters.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -20,6 +21,43 @@ char16_t ScannedUnit(const _EStrRec* text, int32_t index)
         IsSurrogatePair(EStrCharAt(text, index - 1), unit))
         return unit;
     return kSpace;
+}
+
+/// A test of the scanner's with its answers for the ASCII units, which are nearly all of prose,
+/// worked out once from the test itself; any other unit is put to the test.
+class AsciiAnswers {
+public:
+    explicit AsciiAnswers(bool (*test)(char16_t)) : mTest(test)
+    {
+        for (char16_t unit = 0; unit < kAsciiEnd; ++unit)
+            mAnswers[unit] = test(unit);
+    }
+
+    bool IsFor(bool (*test)(char16_t)) const { return test == mTest; }
+
+    /// What the test says of the unit at an index, as the scanner classes it.
+    bool operator()(const _EStrRec* text, int32_t index) const
+    {
+        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
+        const char16_t unit = EStrCharAt(text, index);
+        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(text, index));
+    }
+
+private:
+    static constexpr char16_t kAsciiEnd = 0x80;
+
+    bool (*mTest)(char16_t);
+    std::array<bool, kAsciiEnd> mAnswers{};
+};
+
+/// The answers for one of the scanner's three tests.
+const AsciiAnswers& AnswersOf(bool (*test)(char16_t))
+{
+    static const AsciiAnswers kTests[] = {AsciiAnswers(Scanner::IsWhiteSpace),
+                                          AsciiAnswers(IsWordCharacter),
+                                          AsciiAnswers(Scanner::IsRoman)};
+    return *std::ranges::find_if(
+        kTests, [test](const AsciiAnswers& answers) { return answers.IsFor(test); });
 }
 
 auto CharactersOf(const _EStrRec* word)
@@ -311,14 +349,16 @@ int32_t Scanner::Length() const
 
 int32_t Scanner::SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index < limit && test(ScannedUnit(mBuffer, index)))
+    const AsciiAnswers& answers = AnswersOf(test);
+    while (index < limit && answers(mBuffer, index))
         ++index;
     return index;
 }
 
 int32_t Scanner::SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index > limit && test(ScannedUnit(mBuffer, index)))
+    const AsciiAnswers& answers = AnswersOf(test);
+    while (index > limit && answers(mBuffer, index))
         --index;
     return index;
 }

@@ -80,7 +80,8 @@ private:
     void DeferNonRomanFlag();
 
     int32_t Length() const;
-    /// The first index from `index` on whose character fails the test, or `limit`.
+    /// The first index from `index` on whose character fails the test, or `limit`. The test is
+    /// one of `IsWhiteSpace`, `IsWordCharacter` and `IsRoman`.
     int32_t SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const;
     int32_t SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const;
 
