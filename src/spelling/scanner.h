@@ -25,6 +25,9 @@ public:
     void SetBuffer(const _EStrRec* text);
     void Restart();
 
+    /// The text's length in units.
+    int32_t Length() const;
+
     /// The range of the word handed out last.
     int32_t GetStart() const { return mStart; }
     int32_t GetEnd() const { return mEnd; }
@@ -79,7 +82,6 @@ private:
     bool IsNonRomanFlagSet() const;
     void DeferNonRomanFlag();
 
-    int32_t Length() const;
     /// The first index from `index` on whose character fails the test, or `limit`. The test is
     /// one of `IsWhiteSpace`, `IsWordCharacter` and `IsRoman`.
     int32_t SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const;
