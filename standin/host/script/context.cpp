@@ -112,7 +112,7 @@ KVValRec::Content KVContextRec::Get(const KVObjectRec& object, const KVValRec::C
 KVValRec::Content KVContextRec::Argument(const KVObjectRec& arguments, size_t index)
 {
     // `OnCall` made the array bare and put plain elements in it, so reading one runs nothing of the
-    // script's and cannot throw: it needs no protected call, which would cost more than the read.
+    // script's and cannot throw: it needs no protected call.
     duk_context* stack = mHeap.Stack();
     if (!duk_check_stack(stack, 2))
         throw Error(kQSErrorNoMemory, "the script's stack is full");
