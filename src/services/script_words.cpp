@@ -1,4 +1,5 @@
 // The methods of the object `spell` that check words and keep the user's word lists.
+#include "services/plain_word.h"
 #include "services/script_object_imp.h"
 #include "spelling/alternatives.h"
 #include "spelling/conversions.h"
@@ -44,15 +45,20 @@ void QKSpeller::doCheckWord(const ScriptCall& call)
     KVObject dictionaryArray = nullptr;
     const auto parsed =
         call.Parse(Required("cWord", &word), Optional("aDictionary", &dictionaryArray));
-    const CEStr checked = FromScript(word);
-    if (EStrIsNull(checked))
+    // A plain word, as nearly every word is, needs no encoded string unless it is refused.
+    const PlainWord plain(word);
+    const bool isPlain = !plain.Units().empty();
+    CEStr checked = isPlain ? CEStr() : FromScript(word);
+    if (!isPlain && EStrIsNull(checked))
         return call.AnswerNull();
     const NameArray dictionaries = call.Names(dictionaryArray, "aDictionary");
     if (!KVFindArg(parsed.data(), "aDictionary"))
         mSpellDoc->getDictionaryOrder(getQVDoc(call.object), dictionaries, kDocumentThenUserOrder);
 
-    if (Accepts(checked, dictionaries))
+    if (isPlain ? Accepts(plain.Units(), dictionaries) : Accepts(checked, dictionaries))
         return call.AnswerNull();
+    if (isPlain)
+        checked = FromScript(word);
     Alternatives suggestions;
     mSpeller->FindAlternatives(checked, &suggestions, dictionaries);
     if (suggestions.GetEntriesCount() > 0)

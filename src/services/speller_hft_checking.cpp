@@ -68,8 +68,11 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
 
 bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dictionaries) const
 {
-    while (const CEStr word = GetNextWord(scanner)) {
-        if (!mSpellDoc->isIgnoredWord(doc, word) && !Accepts(word, dictionaries))
+    // Nearly every word is accepted, and only a refused one needs a string, to look for among the
+    // words that the user ignores.
+    for (std::u16string_view word = scanner.NextCheckedUnits(); !word.empty();
+         word = scanner.NextCheckedUnits()) {
+        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, EStrNewFromUnits(word)))
             return true;
     }
     return false;
@@ -176,7 +179,16 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     const OnExit note([&] { mWordExtent.Note(units, pieces.Reached()); });
     CEStr piece;
     int32_t base = 0;
-    while (pieces.Next(piece, base) && !pieces.AtEnd()) {
+    while (pieces.Next(piece, base)) {
+        // The last piece ends at a zero unit, which only a reading of all the text can tell to be
+        // its end; a walk does that once, not at each of its last words.
+        if (pieces.AtEnd() && !mWordExtent.EndsAt(units, pieces.Reached())) {
+            const size_t zero = pieces.Reached();
+            Scanner whole(text, *start, *end);
+            if (size_t(whole.Length()) == zero)
+                mWordExtent.NoteEnd(units, zero);
+            return NextWord(whole, start, end, flags);
+        }
         Scanner scanner(piece, pieces.ScanFrom(), 0);
         if (OwnedText word = scanner.QSTextGetNexWord(flags != 0)) {
             *start = base + scanner.GetStart();
@@ -184,12 +196,17 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
             return word.release();
         }
     }
-    return pieces.AtEnd() ? NextWordOfWholeText(text, start, end, flags) : nullptr;
+    return nullptr;
 }
 
 QSText SpellerHFT::NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags)
 {
     Scanner scanner(text, *start, *end);
+    return NextWord(scanner, start, end, flags);
+}
+
+QSText SpellerHFT::NextWord(Scanner& scanner, int32_t* start, int32_t* end, uint16_t flags)
+{
     OwnedText word = scanner.QSTextGetNexWord(flags != 0);
     if (word) {
         *start = scanner.GetStart();

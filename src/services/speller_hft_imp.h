@@ -40,6 +40,8 @@ private:
     QSText doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags);
     /// What `doSpellGetNextWord` answers, worked out on a copy of all the text.
     static QSText NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags);
+    /// The scanner's next word, with its range.
+    static QSText NextWord(Scanner& scanner, int32_t* start, int32_t* end, uint16_t flags);
 
     bool doSpellDomainNames(char*** names, int32_t* count);
     bool doSpellAddDomain(SpellCheckParam* domain);

@@ -119,8 +119,21 @@ bool ReadExtent::Reaches(const TextUnits& text, size_t position)
 
 void ReadExtent::Note(const TextUnits& text, size_t reached)
 {
-    if (text.start != mText)
+    if (text.start != mText) {
         mKnown = 0;
+        mEnd.reset();
+    }
     mText = text.start;
     mKnown = std::max(mKnown, reached);
+}
+
+void ReadExtent::NoteEnd(const TextUnits& text, size_t end)
+{
+    Note(text, end);
+    mEnd = end;
+}
+
+bool ReadExtent::EndsAt(const TextUnits& text, size_t index) const
+{
+    return text.start == mText && mEnd == index;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 /// Where a text's units are and how they are written.
 struct TextUnits {
@@ -63,8 +64,14 @@ public:
     /// unchanged up to what was read of it.
     bool Reaches(const TextUnits& text, size_t position);
     void Note(const TextUnits& text, size_t reached);
+    /// Notes that a reading of all the text found it to end at `end`, where its first zero unit is.
+    void NoteEnd(const TextUnits& text, size_t end);
+    /// Whether the zero unit at `index` is known to end the text, and not to be one of its
+    /// characters.
+    bool EndsAt(const TextUnits& text, size_t index) const;
 
 private:
     const void* mText = nullptr;
     size_t mKnown = 0;
+    std::optional<size_t> mEnd;
 };

@@ -3,6 +3,7 @@
 #include "common/characters.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -22,6 +23,43 @@ char16_t ScannedUnit(const _EStrRec* text, int32_t index)
     return kSpace;
 }
 
+/// A test of the scanner's with its answers for the ASCII units, which are nearly all of prose,
+/// worked out once from the test itself; any other unit is put to the test.
+class AsciiAnswers {
+public:
+    explicit AsciiAnswers(bool (*test)(char16_t)) : mTest(test)
+    {
+        for (char16_t unit = 0; unit < kAsciiEnd; ++unit)
+            mAnswers[unit] = test(unit);
+    }
+
+    bool IsFor(bool (*test)(char16_t)) const { return test == mTest; }
+
+    /// What the test says of the unit at an index, as the scanner classes it.
+    bool operator()(const _EStrRec* text, int32_t index) const
+    {
+        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
+        const char16_t unit = EStrCharAt(text, index);
+        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(text, index));
+    }
+
+private:
+    static constexpr char16_t kAsciiEnd = 0x80;
+
+    bool (*mTest)(char16_t);
+    std::array<bool, kAsciiEnd> mAnswers{};
+};
+
+/// The answers for one of the scanner's three tests.
+const AsciiAnswers& AnswersOf(bool (*test)(char16_t))
+{
+    static const AsciiAnswers kTests[] = {AsciiAnswers(Scanner::IsWhiteSpace),
+                                          AsciiAnswers(IsWordCharacter),
+                                          AsciiAnswers(Scanner::IsRoman)};
+    return *std::ranges::find_if(
+        kTests, [test](const AsciiAnswers& answers) { return answers.IsFor(test); });
+}
+
 auto CharactersOf(const _EStrRec* word)
 {
     return std::views::iota(0, EStrGetCharLen(word)) |
@@ -33,12 +71,35 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-bool IsWorthChecking(const _EStrRec* word)
+// Each test reads a word's characters as a range, so that a string and the units that the scanner
+// copies out are judged by the same code.
+
+bool AnyDigit(const auto& characters)
 {
-    const int32_t length = EStrGetCharLen(word);
-    return length >= kMinWordLength && length <= kMaxWordLength && !Scanner::IsNumber(word) &&
-           !Scanner::IsUpper(word) && !Scanner::HasDigits(word) && !Scanner::IsOtherLang(word) &&
-           !Scanner::IsRomanNumeral(word);
+    return std::ranges::any_of(characters, IsDigit);
+}
+
+bool AllNumber(const auto& characters)
+{
+    return std::ranges::all_of(characters,
+                               [](char16_t c) { return IsDigit(c) || IterateTable(c, u"+-."); });
+}
+
+bool AllUpper(const auto& characters)
+{
+    return std::ranges::all_of(characters, [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+}
+
+bool AnyOtherScript(const auto& characters)
+{
+    return std::ranges::any_of(characters, IsOtherScript);
+}
+
+bool IsWorthChecking(const auto& characters)
+{
+    const auto length = std::ranges::distance(characters);
+    return length >= kMinWordLength && length <= kMaxWordLength && !AllNumber(characters) &&
+           !AllUpper(characters) && !AnyDigit(characters) && !AnyOtherScript(characters);
 }
 
 CEStr Substring(const _EStrRec* text, int32_t start, int32_t count)
@@ -73,7 +134,7 @@ bool SetFrom(CQSText& out, const CEStr& word)
 
 bool IsWordFromOtherLang(const _EStrRec* word)
 {
-    return std::ranges::any_of(CharactersOf(word), IsOtherScript);
+    return AnyOtherScript(CharactersOf(word));
 }
 
 Scanner::Scanner(QSText text, int32_t start, int32_t end) : mBuffer(EStrNewFromQSText(text))
@@ -121,9 +182,23 @@ CEStr Scanner::GetWord(bool filter, bool forward)
     mNonRoman.reset();
     for (;;) {
         CEStr word = forward ? GetNextUnfilteredWord() : GetPrevUnfilteredWord();
-        if (!word || !filter || IsWorthChecking(word))
+        if (!word || !filter || IsWorthChecking(CharactersOf(word)))
             return word;
     }
+}
+
+std::u16string_view Scanner::NextCheckedUnits()
+{
+    mFilter = true;
+    mNonRoman.reset();
+    while (StepForward()) {
+        mUnits.clear();
+        for (int32_t index = mStart; index < mEnd; ++index)
+            mUnits.push_back(EStrCharAt(mBuffer, index));
+        if (IsWorthChecking(mUnits))
+            return mUnits;
+    }
+    return {};
 }
 
 OwnedText Scanner::QSTextGetNexWord(bool filter)
@@ -178,19 +253,17 @@ bool Scanner::IsRoman(const _EStrRec* text, int32_t index)
 
 bool Scanner::HasDigits(const _EStrRec* word)
 {
-    return std::ranges::any_of(CharactersOf(word), IsDigit);
+    return AnyDigit(CharactersOf(word));
 }
 
 bool Scanner::IsNumber(const _EStrRec* word)
 {
-    return std::ranges::all_of(CharactersOf(word),
-                               [](char16_t c) { return IsDigit(c) || IterateTable(c, u"+-."); });
+    return AllNumber(CharactersOf(word));
 }
 
 bool Scanner::IsUpper(const _EStrRec* word)
 {
-    return std::ranges::all_of(CharactersOf(word),
-                               [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+    return AllUpper(CharactersOf(word));
 }
 
 bool Scanner::AnyNonRoman(const _EStrRec* text) const
@@ -205,25 +278,30 @@ bool Scanner::IsNonRoman(char16_t c) const
 
 CEStr Scanner::GetNextUnfilteredWord()
 {
+    return StepForward() ? CurrentWord() : CEStr();
+}
+
+bool Scanner::StepForward()
+{
     const int32_t length = Length();
     if (length == 0)
-        return {};
+        return false;
     if (mEnd != 0)
         mStart = mEnd;
     if (mStart >= length)
-        return {};
+        return false;
     DeferNonRomanFlag();
 
     mStart = SkipForward(mStart, length, IsWhiteSpace);
     mStart = SkipForward(mStart, length, IsWordCharacter);
     if (mStart == length) {
         mEnd = mStart;
-        return {};
+        return false;
     }
     // After a lone mark the run is empty, and the word is the one character that follows the mark.
     const int32_t runEnd = SkipForward(mStart, length, IsRoman);
     mEnd = SkipBack(std::max(runEnd - 1, mStart), mStart, IsWordCharacter) + 1;
-    return CurrentWord();
+    return true;
 }
 
 CEStr Scanner::GetPrevUnfilteredWord()
@@ -271,14 +349,16 @@ int32_t Scanner::Length() const
 
 int32_t Scanner::SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index < limit && test(ScannedUnit(mBuffer, index)))
+    const AsciiAnswers& answers = AnswersOf(test);
+    while (index < limit && answers(mBuffer, index))
         ++index;
     return index;
 }
 
 int32_t Scanner::SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    while (index > limit && test(ScannedUnit(mBuffer, index)))
+    const AsciiAnswers& answers = AnswersOf(test);
+    while (index > limit && answers(mBuffer, index))
         --index;
     return index;
 }

@@ -7,6 +7,8 @@
 #include "spelling/characters.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 /// Whether any character of a word is of a script that is not checked.
 bool IsWordFromOtherLang(const _EStrRec* word);
@@ -23,6 +25,9 @@ public:
     void SetBuffer(const _EStrRec* text);
     void Restart();
 
+    /// The text's length in units.
+    int32_t Length() const;
+
     /// The range of the word handed out last.
     int32_t GetStart() const { return mStart; }
     int32_t GetEnd() const { return mEnd; }
@@ -32,6 +37,9 @@ public:
     /// A word in UCS-2, or null when none is left. `filter` skips what is not worth checking.
     CEStr GetWord(bool filter, bool forward);
     CEStr GetNextWord(bool filter) { return GetWord(filter, true); }
+    /// The same words and ranges as `GetNextWord(true)`, as units that stay valid until the next
+    /// step, without making a string of each; empty when none is left.
+    std::u16string_view NextCheckedUnits();
     OwnedText QSTextGetNexWord(bool filter);
     bool GetNextWord(CQSText& out, bool filter);
     bool GetPrevWord(CQSText& out, bool filter);
@@ -67,13 +75,15 @@ private:
     };
 
     CEStr GetNextUnfilteredWord();
+    /// Moves the range onto the next word, filtered or not; false when none is left.
+    bool StepForward();
     CEStr GetPrevUnfilteredWord();
     CEStr CurrentWord() const;
     bool IsNonRomanFlagSet() const;
     void DeferNonRomanFlag();
 
-    int32_t Length() const;
-    /// The first index from `index` on whose character fails the test, or `limit`.
+    /// The first index from `index` on whose character fails the test, or `limit`. The test is
+    /// one of `IsWhiteSpace`, `IsWordCharacter` and `IsRoman`.
     int32_t SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const;
     int32_t SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const;
 
@@ -83,4 +93,6 @@ private:
     bool mFilter = false;
     /// While it is absent, the flag is the filter's.
     std::optional<DeferredFlag> mNonRoman;
+    /// Where `NextCheckedUnits` copies a word out; kept, so that its room is made once.
+    std::u16string mUnits;
 };

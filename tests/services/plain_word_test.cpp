@@ -1,5 +1,6 @@
 #include "services/plain_word.h"
 
+#include "services/script_call.h"
 #include "services/speller_hft_imp.h"
 #include "support/fixtures.h"
 
@@ -10,7 +11,8 @@ namespace {
 using PlainWordTest = test::PlugInTest;
 using namespace std::string_literals;
 
-// A word read as plain must have the units that making an encoded string of it gives.
+// A word read as plain must have the units that making an encoded string of it gives, whether it
+// came from a caller of the table or from a script.
 TEST_F(PlainWordTest, TakesOnlyWordsThatReadTheSameEitherWay)
 {
     const std::string a48(48, 'a');
@@ -42,6 +44,7 @@ TEST_F(PlainWordTest, TakesOnlyWordsThatReadTheSameEitherWay)
         EXPECT_EQ(!word.Units().empty(), plain) << bytes;
         if (plain) {
             EXPECT_EQ(word.Units(), EStrUnits(FromCaller(bytes.c_str()))) << bytes;
+            EXPECT_EQ(word.Units(), EStrUnits(FromScript(bytes.c_str()))) << bytes;
         }
     }
     EXPECT_TRUE(PlainWord(nullptr).Units().empty());

@@ -3,10 +3,15 @@
 #include "spelling/characters.h"
 #include "spelling/spelling_fixture.h"
 
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 namespace test {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_view_literals;
 
 using ScannerTest = PlugInTest;
 
@@ -48,6 +53,57 @@ TEST_F(ScannerTest, ALoneSurrogateEndsTheWordBeforeItAndAPairDoesNot)
         EXPECT_EQ(Scan(Scanner(text, EStrGetCharLen(text), 0), true, false),
                   Strings(words.rbegin(), words.rend()))
             << Utf8(text);
+    }
+}
+
+/// Each word with its range, from the scanner's strings or from the units that it copies out.
+using Steps = std::vector<std::tuple<std::u16string, int32_t, int32_t>>;
+
+Steps StringSteps(Scanner scanner)
+{
+    Steps steps;
+    while (const CEStr word = scanner.GetNextWord(true))
+        steps.emplace_back(EStrUnits(word), scanner.GetStart(), scanner.GetEnd());
+    return steps;
+}
+
+Steps UnitSteps(Scanner scanner)
+{
+    Steps steps;
+    for (std::u16string_view word; !(word = scanner.NextCheckedUnits()).empty();)
+        steps.emplace_back(word, scanner.GetStart(), scanner.GetEnd());
+    return steps;
+}
+
+CEStr Marked(std::string_view bytes)
+{
+    CEStr text(EStrEncoding::kUCS2);
+    EStrSetBytesWithSize(text, bytes.data(), EStrEncoding::kUCS2, int32_t(bytes.size()));
+    return text;
+}
+
+TEST_F(ScannerTest, CopiesOutTheUnitsOfTheWordsThatItWouldHandOutAsStrings)
+{
+    const std::u16string longest(kMaxWordLength, u'x');
+    const CEStr texts[] = {
+        EStrNewFromUnits(
+            u"na\u00EFve caf\u00E9 NASA abc1 1.5 a \u6F22\u5B57 \u0441\u043B\u043E\u0432\u043E"),
+        EStrNewFromUnits(u"teh\xD83D\xDE00 hous \xDC00teh\xDBFFhous\xDFFF \xD800"),
+        EStrNewFromUnits(longest + u' ' + longest + u"x " + longest.substr(1) + u"-y"),
+        EStrNewFromUnits(u"\x1B"
+                         u"en\x1Bwords \x1B"
+                         u"deDE\x1B of an escape"),
+        CEStr("\x80\x8D quoted \x93"
+              "caf\xE9\x94 \xD0\xDE ",
+              EStrEncoding::kPDFDoc),
+        Marked("\xFE\xFF\0w\0o\0r\0d\0 \0\xE9\0t\0\x1B\0w\0o"sv),
+        CEStr("don\u2019t -abc a-b x.y. $a_b", EStrEncoding::kHost),
+    };
+    for (const CEStr& text : texts) {
+        for (int32_t start = 0; start <= EStrGetCharLen(text); start += 3) {
+            EXPECT_EQ(UnitSteps(Scanner(text, start, 0)), StringSteps(Scanner(text, start, 0)))
+                << Utf8(text) << " from " << start;
+        }
     }
 }
 

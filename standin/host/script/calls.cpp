@@ -15,7 +15,7 @@ using MemberKind = KVContextRec::MemberKind;
 
 KVValRec& Argument(KVObjectRec& arguments, size_t index)
 {
-    return arguments.context.NewValue(arguments.context.Get(arguments, double(index)));
+    return arguments.context.NewValue(arguments.context.Argument(arguments, index));
 }
 
 template <MemberKind kind, class Procedure>

@@ -109,6 +109,19 @@ KVValRec::Content KVContextRec::Get(const KVObjectRec& object, const KVValRec::C
     return TakeTop();
 }
 
+KVValRec::Content KVContextRec::Argument(const KVObjectRec& arguments, size_t index)
+{
+    // `OnCall` made the array bare and put plain elements in it, so reading one runs nothing of the
+    // script's and cannot throw: it needs no protected call.
+    duk_context* stack = mHeap.Stack();
+    if (!duk_check_stack(stack, 2))
+        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    duk_push_heapptr(stack, arguments.inHeap);
+    duk_get_prop_index(stack, -1, duk_uarridx_t(index));
+    duk_remove(stack, -2);
+    return TakeTop();
+}
+
 void KVContextRec::Put(const KVObjectRec& object, const KVValRec::Content& key,
                        const KVValRec::Content& value)
 {

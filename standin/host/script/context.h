@@ -65,6 +65,8 @@ public:
     /// It lives as long as the context.
     KVObjectRec& NewObject();
 
+    /// An argument of the member that is running, from the array that it was handed.
+    KVValRec::Content Argument(const KVObjectRec& arguments, size_t index);
     /// These throw `Error` when the script throws.
     KVValRec::Content Get(const KVObjectRec& object, const KVValRec::Content& key);
     void Put(const KVObjectRec& object, const KVValRec::Content& key,
