@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr char16_t kSpace = u' ';
+/// The spaces after which a piece may end: the scanner classes each of them as the plain space,
+/// and texts split into lines or cells may hold no plain space at all.
+constexpr std::u16string_view kPieceEnds = u" \n\r\t";
 /// Large enough that making a piece costs little beside scanning it.
 constexpr size_t kMostLeast = 65'536;
 constexpr size_t kMarkSize = 2;
@@ -92,7 +95,7 @@ bool TextPieces::Next(CEStr& piece, int32_t& base)
             mAtEnd = true;
             break;
         }
-        if (unit == kSpace && end + 1 - mNext >= mLeast) {
+        if (kPieceEnds.find(unit) != kPieceEnds.npos && end + 1 - mNext >= mLeast) {
             ++end;
             break;
         }

@@ -27,9 +27,10 @@ struct TextUnits {
     Form form = Form::kPDFDoc;
 };
 
-/// A piece ends just after a space that is not a mark, or at the end of the text. No step of the
-/// scanner reads across such a space: a word ends before it, or a skip goes over it. So scanning
-/// the pieces one after another finds the words and ranges that one scan of the whole text finds.
+/// A piece ends just after a plain space, a line end or a tab, or at the end of the text. No step
+/// of the scanner reads across such a space: a word ends before it, or a skip goes over it. So
+/// scanning the pieces one after another finds the words and ranges that one scan of the whole text
+/// finds.
 class TextPieces {
 public:
     /// `from` must not lie beyond the end of the text. `least` is the size of the first piece, and

@@ -158,6 +158,14 @@ std::vector<std::u16string> Texts()
     };
     for (unsigned seed = 1; seed <= 12; ++seed)
         texts.push_back(Mixed(seed, 600 * seed));
+    // Lines and cells without a plain space, so that every piece ends at another space.
+    static const std::u16string kOtherSpaces[] = {u"\n", u"\r", u"\t", u"\r\n"};
+    for (unsigned seed = 13; seed <= 16; ++seed) {
+        std::u16string text;
+        for (const char16_t unit : Mixed(seed, 2000))
+            text += unit == u' ' ? kOtherSpaces[(seed + text.size()) % 4] : std::u16string(1, unit);
+        texts.push_back(text);
+    }
     return texts;
 }
 
