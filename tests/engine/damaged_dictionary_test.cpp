@@ -3,8 +3,6 @@
 #include "engine/engine_fixture.h"
 #include "support/mutations.h"
 
-#include <algorithm>
-
 namespace test {
 namespace {
 
@@ -19,19 +17,10 @@ void InstallGerman(const std::filesystem::path& folder, const DictionaryFiles& f
     WriteFile(folder / "de_DE.dic", files.words);
 }
 
-bool Offers(uint16_t language)
-{
-    uint16_t count = 40;
-    std::vector<uint16_t> ids(count);
-    std::vector<char*> codes(count);
-    auto* idArray = ids.data();
-    auto* codeArray = codes.data();
-    EXPECT_EQ(LMGetLanguageIndexList(kLMAnyLanguage, count, idArray, codeArray), kLMSuccess);
-    return std::ranges::count(ids.begin(), ids.begin() + count, language) != 0;
-}
-
 class DamagedDictionaryTest : public EngineFixture {
 protected:
+    static bool Offers(uint16_t language) { return Languages().contains(language); }
+
     /// English, which is installed whole, answers as ever.
     static void ExpectEnglishWhole()
     {

@@ -131,6 +131,21 @@ Texts EngineFixture::Added(void* dictionary)
     return WordsOf(LMDictionary_GetAddedWordList(dictionary));
 }
 
+std::map<uint16_t, std::string> EngineFixture::Languages()
+{
+    uint16_t count = 40;
+    std::vector<uint16_t> ids(count);
+    std::vector<char*> codes(count);
+    auto* idArray = ids.data();
+    auto* codeArray = codes.data();
+    EXPECT_EQ(LMGetLanguageIndexList(kLMAnyLanguage, count, idArray, codeArray), kLMSuccess);
+
+    std::map<uint16_t, std::string> languages;
+    for (uint16_t i = 0; i < count; ++i)
+        languages[ids[i]] = codes[i];
+    return languages;
+}
+
 std::string EngineFixture::Clam(const std::string& lines)
 {
     return "Zeltrix word list 1\nlanguage en_US\n" + lines;

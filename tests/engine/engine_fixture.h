@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
 
     /// Makes the engine forget all but what is on disk.
     static void Restart();
+    /// The languages that the engine offers, by id, with their codes.
+    static std::map<uint16_t, std::string> Languages();
 
     static void* Service(decltype(LMFindSpellingService) find, uint16_t language);
     static bool Knows(const std::u16string& word, uint16_t language = kEnglish);

@@ -9,21 +9,6 @@ namespace {
 using namespace testing;
 using SpellerTest = EngineFixture;
 
-std::map<uint16_t, std::string> Languages()
-{
-    uint16_t count = 40;
-    std::vector<uint16_t> ids(count);
-    std::vector<char*> codes(count);
-    auto* idArray = ids.data();
-    auto* codeArray = codes.data();
-    EXPECT_EQ(LMGetLanguageIndexList(kLMAnyLanguage, count, idArray, codeArray), kLMSuccess);
-
-    std::map<uint16_t, std::string> languages;
-    for (uint16_t i = 0; i < count; ++i)
-        languages[ids[i]] = codes[i];
-    return languages;
-}
-
 TEST_F(SpellerTest, OffersOnlyTheWholeDictionariesOfDicpath)
 {
     WriteFile(mElsewhere / "pl_PL.aff", "");
