@@ -7,11 +7,11 @@
 
 namespace bench {
 
-/// All the licence texts one after another, ASCII and Latin-1 alone, so that the same bytes are a
-/// PDF text string; empty when the folder is missing.
+/// All the licence texts one after another, ASCII alone (other bytes become spaces), so that the
+/// same bytes are a PDF text string; empty when the folder is missing.
 const std::string& LicenceProse();
 
-/// The prose repeated up to `size` bytes, cut after a space.
+/// The prose repeated up to `size` bytes, and cut there.
 std::string LicenceProse(size_t size);
 
 /// The words of the licence texts, in order, as PDF text strings; each is ASCII.

@@ -1,5 +1,6 @@
 // What the way from the speller, or from a client of the "Spell" table, to the spelling library
 // adds to the checking of a word.
+#include "bare_nuspell.h"
 #include "prose.h"
 #include "spell_table.h"
 #include "targets.h"
@@ -10,8 +11,6 @@
 #include <quil/spell.h>
 
 #include <benchmark/benchmark.h>
-#include <nuspell/dictionary.hxx>
-#include <nuspell/finder.hxx>
 
 #include <algorithm>
 #include <vector>
@@ -89,18 +88,10 @@ BENCHMARK(CheckWithSpellCheckText)->Unit(benchmark::kMicrosecond);
 
 void CheckWithNuspell(benchmark::State& state)
 {
-    static const auto dictionary = [] {
-        std::vector<std::filesystem::path> folders;
-        nuspell::append_default_dir_paths(folders);
-        nuspell::Dictionary loaded;
-        loaded.load_aff_dic(nuspell::search_dirs_for_one_dict(folders, "en_US"));
-        return loaded;
-    }();
-
     std::vector<std::string> words;
     for (const CEStr& word : ProseWords())
         words.emplace_back(CQSText(word).getString(nullptr, CQSText::kEncoded, "UTF-8"));
-    CheckAll(state, words, [](const std::string& word) { return dictionary.spell(word); });
+    CheckAll(state, words, [](const std::string& word) { return BareNuspell().spell(word); });
 }
 BENCHMARK(CheckWithNuspell)->Unit(benchmark::kMicrosecond);
 
