@@ -125,10 +125,12 @@ void ReplaceFile(const fs::path& file, std::span<const uint8_t> bytes)
             // Only root can keep another user's ownership.
             if (fchown(descriptor.get(), old.st_uid, old.st_gid) != 0)
                 std::ignore = fchown(descriptor.get(), getuid(), old.st_gid);
+            // The umask may have taken bits away from the mode that the file had; a new file
+            // keeps what the umask leaves.
+            if (fchmod(descriptor.get(), old.st_mode & ACCESSPERMS) != 0)
+                throw SystemFailure();
         }
-        // The umask may have taken bits away.
-        if (fchmod(descriptor.get(), old.st_mode & ACCESSPERMS) != 0 ||
-            fsync(descriptor.get()) != 0 || rename(temporary.c_str(), file.c_str()) != 0)
+        if (fsync(descriptor.get()) != 0 || rename(temporary.c_str(), file.c_str()) != 0)
             throw SystemFailure();
     } catch (...) {
         unlink(temporary.c_str());

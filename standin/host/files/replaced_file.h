@@ -14,9 +14,9 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);
 
 /// `file` is absolute. Writes `bytes` to the temporary file, flushes them to the disk and renames
 /// them over `file`, which gets the permissions and, as far as this user may, the ownership that it
-/// had. When anything fails, `file` is as it was and the temporary file is gone. Throws a
-/// `std::runtime_error` whose message is the cause, for the user; another process that is
-/// replacing the same file at the same time is such a cause.
+/// had; a new file gets what the umask leaves. When anything fails, `file` is as it was and no
+/// temporary file of this call is left. Throws a `std::runtime_error` whose message is the cause,
+/// for the user; another process that is replacing the same file at the same time is such a cause.
 void ReplaceFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
 } // namespace quilhost

@@ -152,6 +152,16 @@ TEST_F(DocumentsTest, NamesTheCauseWhenAFileDoesNotOpen)
     EXPECT_EQ(ActiveView(), nullptr);
 }
 
+TEST_F(DocumentsTest, AFileSavedUnderANewNameGetsWhatTheUmaskLeaves)
+{
+    PDDocRec& document = mBuilder.Open()->document;
+    const fs::path copy = test::HomeFolder() / "copy.pdf";
+    const mode_t former = umask(022);
+    SaveDocument(document, copy);
+    umask(former);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms(0644));
+}
+
 TEST_F(DocumentsTest, SavingKeepsPermissionsEncryptionAndLinks)
 {
     const fs::path file = WriteEncrypted("");
