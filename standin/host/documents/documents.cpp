@@ -117,7 +117,7 @@ void ProvideAnnotations()
 
 PDDocRec& OpenDocument(const fs::path& file)
 {
-    auto [pdf, repairs] = ReadPdf(file);
+    auto [pdf, repairs, drawn] = ReadPdf(file);
     const fs::path path = fs::absolute(file);
     auto source = std::make_unique<QSFileRec>(path, kQSFileRead);
     CosDocRec& store = NewCosStore(pdf);
@@ -126,7 +126,7 @@ PDDocRec& OpenDocument(const fs::path& file)
     PDDocRec& document = sDocuments.emplace(&store, std::move(opened)).first->second;
     for (const QPDFObjectHandle& page : pdf->getAllPages())
         AddPage(document, page);
-    document.drawnValues = ReadDrawnValues(*pdf);
+    document.drawnValues = std::move(drawn);
     return document;
 }
 
@@ -137,7 +137,12 @@ void SaveDocument(PDDocRec& document, const fs::path& file)
                     "Cannot save " + file.string() + ": that would break its signature");
     }
     Broadcast(kPDDocWillSaveEx, &document, static_cast<void*>(nullptr));
-    RedrawChangedFields(document.store.Pdf(), document.drawnValues);
+    try {
+        RedrawChangedFields(document.store.Pdf(), document.drawnValues);
+    } catch (const std::exception& error) {
+        // qpdf's own exceptions would pass the window's handlers, which expect an `Error`.
+        throw Error(kQSErrorFileNotWritable, "Cannot save " + file.string() + ": " + error.what());
+    }
     WritePdf(document.store.Pdf(), file);
     document.path = fs::absolute(file);
     document.savedRevision = document.store.Revision();

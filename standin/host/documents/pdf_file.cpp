@@ -148,7 +148,8 @@ ReadPdfFile ReadPdf(const fs::path& file)
         pdf->getAllObjects(); // qpdf reads lazily, and finds damage only then
         if (pdf->getAllPages().empty())
             throw std::runtime_error("it has no pages");
-        return {pdf, SumUp(TakeDamage(*pdf))};
+        std::string repairs = SumUp(TakeDamage(*pdf));
+        return {pdf, std::move(repairs), ReadDrawnValues(*pdf)};
     } catch (const std::exception&) {
         throw Error(kQSErrorFileNotReadable,
                     "Cannot open " + file.string() + ": " + CurrentCause());

@@ -2,6 +2,8 @@
 // names the file and the cause.
 #pragma once
 
+#include "host/documents/field_appearances.h"
+
 #include <qpdf/QPDF.hh>
 
 #include <filesystem>
@@ -14,6 +16,8 @@ struct ReadPdfFile {
     std::shared_ptr<QPDF> pdf;
     /// One line for the user on what qpdf repaired while reading; empty for a sound file.
     std::string repairs;
+    /// What the text fields show as read.
+    DrawnValues drawn;
 };
 
 /// Repairs what qpdf can, such as a cross-reference table at the wrong place, so that a file that
