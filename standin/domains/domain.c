@@ -42,7 +42,8 @@ static bool IsUTF16(CosObj string)
     return size >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
 }
 
-/* A text that was UTF-16 stays so, since only the corrected range is to change its bytes. */
+/* A text that was UTF-16 stays so, since only the corrected range is to change its bytes; one
+ * written in UTF-8 is written anew, in PDFDocEncoding where it can be, else in UTF-16. */
 static void Store(const Domain* domain, QSText text)
 {
     const CosDoc doc = COS(CosObjGetDoc)(domain->annot);

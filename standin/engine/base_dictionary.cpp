@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <locale>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -100,6 +101,8 @@ BaseDictionary::BaseDictionary(const fs::path& affixFile)
     RequireWords(fs::path(affixFile).replace_extension(".dic"));
     try {
         load_aff_dic(affixFile);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         throw Failure(kLMDamagedFile);
     }

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/dictionary_manager.h"
+#include "engine/failure.h"
 #include "engine/hyphenator.h"
 #include "engine/speller.h"
 #include "engine/thesaurus.h"
 
-#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,8 +44,9 @@ private:
         const auto file = language ? Service::FindFile(*language) : std::nullopt;
         try {
             return file ? std::make_unique<Service>(*language, *file) : nullptr;
-        } catch (const std::exception&) {
-            // Not read again for every word: the language stays without the service.
+        } catch (const Failure&) {
+            // Not read again for every word: the language stays without the service. Running out
+            // of memory is no fault of the files, and passes on to the caller.
             mRefused.insert(languageId);
             return nullptr;
         }

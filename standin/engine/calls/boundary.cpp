@@ -30,8 +30,7 @@ LMStatus CurrentStatus() noexcept
 std::string TextFrom(const LMUnit* text)
 {
     Require(text, kLMBadArgument);
-    // A word is nearly always ASCII, whose units are its UTF-8 bytes; going through ICU costs a
-    // fifth of what checking the word does.
+    // A word is nearly always ASCII, whose units are its UTF-8 bytes and need no conversion.
     std::string ascii;
     for (const LMUnit* unit = text; *unit != 0; ++unit) {
         if (*unit > kLastAscii)
