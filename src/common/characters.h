@@ -12,6 +12,12 @@ bool miUCSIsDigit(char16_t unit, bool asciiOnly);
 char16_t miGetUserNativeZeroDigit();
 bool miIsCurrentKeyBoardRightToLeft();
 
+/// A byte that every host encoding and PDFDocEncoding read as the same ASCII character.
+constexpr bool IsPrintableAscii(char byte)
+{
+    return byte >= 0x20 && byte <= 0x7E;
+}
+
 /// For a byte or a unit.
 constexpr bool IsLineEnd(int character)
 {

@@ -12,7 +12,6 @@ using enum EStrEncoding;
 
 namespace {
 
-constexpr char16_t kEscape = 0x1B;
 constexpr size_t kMaxPrintedLength = 4096;
 constexpr uint16_t kLocalizedBufferSize = 1026;
 
@@ -255,7 +254,7 @@ void swapEStrs(_EStrRec* a, _EStrRec* b)
 
 void EStrCollapseCountryAndLanguageEscapes(_EStrRec* string)
 {
-    if (!EStrIsUCS2(string) || EStrCharAt(string, 0) != kEscape)
+    if (!EStrIsUCS2(string) || EStrCharAt(string, 0) != kLanguageEscape)
         return;
 
     int32_t next = 1;
@@ -264,7 +263,7 @@ void EStrCollapseCountryAndLanguageEscapes(_EStrRec* string)
     };
     string->language = takeCode();
     string->country = takeCode();
-    if (EStrCharAt(string, next) == kEscape)
+    if (EStrCharAt(string, next) == kLanguageEscape)
         ++next;
     EStrTruncFront(string, next);
 }

@@ -16,6 +16,9 @@
 
 enum StrIDS : uint16_t;
 
+/// Opens and closes a language escape at the head of a text: a language and a country between two.
+inline constexpr char16_t kLanguageEscape = 0x1B;
+
 enum class EStrEncoding : uint32_t {
     kHost = 0,
     kPDFDoc = 1,

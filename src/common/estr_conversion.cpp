@@ -24,11 +24,6 @@ constexpr char16_t kEuroAlias = 0xFF9B;
 char sScratch[4092];
 constexpr int32_t kUnitsPerTest = sizeof sScratch / 4;
 
-/// With tab, line feed and carriage return, the bytes that every encoding read as PDFDocEncoding
-/// reads as the same ASCII character.
-constexpr char kFirstPrintable = 0x20;
-constexpr char kLastPrintable = 0x7E;
-
 bool HaveConverters()
 {
     if (!gCoreToolHFT) {
@@ -38,10 +33,11 @@ bool HaveConverters()
     return gCoreToolHFT != nullptr;
 }
 
+/// With tab, line feed and carriage return, the bytes that every encoding read as PDFDocEncoding
+/// reads as the same ASCII character.
 bool ReadsAsItself(char byte)
 {
-    return (byte >= kFirstPrintable && byte <= kLastPrintable) || byte == '\t' || byte == '\n' ||
-           byte == '\r';
+    return IsPrintableAscii(byte) || byte == '\t' || IsLineEnd(byte);
 }
 
 /// A half of a surrogate pair converts to nothing on its own, so a range is never cut there.

@@ -2,6 +2,7 @@
 // be checked without making an encoded string of it. Nearly every word of prose is one.
 #pragma once
 
+#include "common/characters.h"
 #include "spelling/characters.h"
 
 #include <array>
@@ -13,10 +14,8 @@ public:
     /// `bytes` is a PDF text string, which may be null.
     explicit PlainWord(const char* bytes)
     {
-        constexpr char kFirst = 0x20;
-        constexpr char kLast = 0x7E;
         for (const char* byte = bytes; byte && *byte; ++byte) {
-            if (*byte < kFirst || *byte > kLast || mLength == mUnits.size()) {
+            if (!IsPrintableAscii(*byte) || mLength == mUnits.size()) {
                 mLength = 0;
                 return;
             }

@@ -15,7 +15,6 @@ namespace {
 constexpr size_t kTextPiece = 256;
 /// The first piece in which the next word is looked for: a few words.
 constexpr size_t kWordPiece = 16;
-constexpr char16_t kEscapeCharacter = 0x1B;
 
 } // namespace
 
@@ -172,7 +171,7 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     const TextUnits units = TextUnits::OfUnicode(QSTextGetUnicode(text));
     // An escape character at the head may be taken for a language escape; only the whole text
     // tells, and so does a zero unit, which may end the text or be a character of it.
-    if (units.RawAt(0) == kEscapeCharacter || !mWordExtent.Reaches(units, size_t(from)))
+    if (units.RawAt(0) == kLanguageEscape || !mWordExtent.Reaches(units, size_t(from)))
         return NextWordOfWholeText(text, start, end, flags);
 
     TextPieces pieces(units, size_t(from), kWordPiece);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::u16string_view kPieceEnds = u" \n\r\t";
 /// Large enough that making a piece costs little beside scanning it.
 constexpr size_t kMostLeast = 65'536;
-constexpr size_t kMarkSize = 2;
+constexpr size_t kMarkSize = kUCSMarker.size();
 /// An escape holds a language and a country between two escape characters.
 constexpr size_t kLongestEscape = 4;
 
