@@ -154,11 +154,23 @@ bool AnyOtherScript(const auto& characters)
     return std::ranges::any_of(characters, TheTests().otherScript);
 }
 
+/// The four tests above in one reading of the word, as nearly every word of prose is read to its
+/// end by some of them.
 bool IsWorthChecking(const auto& characters)
 {
     const auto length = std::ranges::distance(characters);
-    return length >= kMinWordLength && length <= kMaxWordLength && !AllNumber(characters) &&
-           !AllUpper(characters) && !AnyDigit(characters) && !AnyOtherScript(characters);
+    if (length < kMinWordLength || length > kMaxWordLength)
+        return false;
+    const AsciiAnswers& otherScript = TheTests().otherScript;
+    bool allNumber = true;
+    bool allUpper = true;
+    for (const char16_t c : characters) {
+        if (IsDigit(c) || otherScript(c))
+            return false;
+        allNumber = allNumber && IterateTable(c, u"+-.");
+        allUpper = allUpper && c >= u'A' && c <= u'Z';
+    }
+    return !allNumber && !allUpper;
 }
 
 CEStr Substring(const _EStrRec* text, int32_t start, int32_t count)
@@ -206,6 +218,13 @@ Scanner::Scanner(QSText text, int32_t start, int32_t end) : mBuffer(EStrNewFromQ
 Scanner::Scanner(const _EStrRec* text, int32_t start, int32_t end)
 {
     SetBuffer(text);
+    SetStart(start);
+    SetEnd(end);
+}
+
+Scanner::Scanner(CEStr&& text, int32_t start, int32_t end) : mBuffer(std::move(text))
+{
+    Restart();
     SetStart(start);
     SetEnd(end);
 }
