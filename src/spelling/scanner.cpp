@@ -40,9 +40,13 @@ public:
     /// 0 outside the text, as `EStrCharAt` answers.
     char16_t operator[](int32_t index) const
     {
-        if (!mBytes)
-            return EStrCharAt(mText, index);
-        return index >= 0 && index < mLength ? ReadUnit(mBytes + index * kUnitSize) : 0;
+        return index >= 0 && index < mLength ? Within(index) : 0;
+    }
+
+    /// For an index within the text.
+    char16_t Within(int32_t index) const
+    {
+        return mBytes ? ReadUnit(mBytes + index * kUnitSize) : EStrCharAt(mText, index);
     }
 
 private:
@@ -66,13 +70,23 @@ public:
     /// What the test says of the unit at an index, as the scanner classes it.
     bool operator()(const Units& units, int32_t index) const
     {
-        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
-        const char16_t unit = units[index];
-        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(units.Text(), index));
+        return Classify(units[index], units, index);
+    }
+
+    /// The same for an index within the text.
+    bool Within(const Units& units, int32_t index) const
+    {
+        return Classify(units.Within(index), units, index);
     }
 
 private:
     static constexpr char16_t kAsciiEnd = 0x80;
+
+    bool Classify(char16_t unit, const Units& units, int32_t index) const
+    {
+        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
+        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(units.Text(), index));
+    }
 
     bool (*mTest)(char16_t);
     std::array<bool, kAsciiEnd> mAnswers{};
@@ -103,7 +117,8 @@ const AsciiAnswers& AnswersOf(bool (*test)(char16_t))
     return test == IsWordCharacter ? tests.wordCharacter : tests.roman;
 }
 
-/// The first index from `index` on whose character fails the test, or `limit`.
+/// The first index from `index` on whose character fails the test, or `limit`. Indices outside
+/// the text read as 0.
 int32_t SkipOver(const Units& units, int32_t index, int32_t limit, const AsciiAnswers& test)
 {
     while (index < limit && test(units, index))
@@ -115,6 +130,24 @@ int32_t SkipOver(const Units& units, int32_t index, int32_t limit, const AsciiAn
 int32_t SkipBackOver(const Units& units, int32_t index, int32_t limit, const AsciiAnswers& test)
 {
     while (index > limit && test(units, index))
+        --index;
+    return index;
+}
+
+/// The same two for indices that lie within the text: from 0 to `limit` and from `limit` to the
+/// last index. A forward step reads nothing else, and it reads every character of the text.
+inline int32_t SkipWithin(const Units& units, int32_t index, int32_t limit,
+                          const AsciiAnswers& test)
+{
+    while (index < limit && test.Within(units, index))
+        ++index;
+    return index;
+}
+
+inline int32_t SkipBackWithin(const Units& units, int32_t index, int32_t limit,
+                              const AsciiAnswers& test)
+{
+    while (index > limit && test.Within(units, index))
         --index;
     return index;
 }
@@ -273,7 +306,7 @@ std::u16string_view Scanner::NextCheckedUnits()
         const Units units(mBuffer);
         mUnits.resize(size_t(mEnd - mStart));
         for (int32_t index = mStart; index < mEnd; ++index)
-            mUnits[size_t(index - mStart)] = units[index];
+            mUnits[size_t(index - mStart)] = units.Within(index);
         if (IsWorthChecking(mUnits))
             return mUnits;
     }
@@ -372,16 +405,18 @@ bool Scanner::StepForward()
         return false;
     DeferNonRomanFlag();
 
+    // From here on every index lies within the text: the start is in it, and the run's tail is
+    // trimmed from its last character, which is at or after the start.
     const Tests& tests = TheTests();
-    mStart = SkipOver(units, mStart, length, tests.whiteSpace);
-    mStart = SkipOver(units, mStart, length, tests.wordCharacter);
+    mStart = SkipWithin(units, mStart, length, tests.whiteSpace);
+    mStart = SkipWithin(units, mStart, length, tests.wordCharacter);
     if (mStart == length) {
         mEnd = mStart;
         return false;
     }
     // After a lone mark the run is empty, and the word is the one character that follows the mark.
-    const int32_t runEnd = SkipOver(units, mStart, length, tests.roman);
-    mEnd = SkipBackOver(units, std::max(runEnd - 1, mStart), mStart, tests.wordCharacter) + 1;
+    const int32_t runEnd = SkipWithin(units, mStart, length, tests.roman);
+    mEnd = SkipBackWithin(units, std::max(runEnd - 1, mStart), mStart, tests.wordCharacter) + 1;
     return true;
 }
 
