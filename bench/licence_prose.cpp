@@ -1,5 +1,7 @@
 #include "licence_prose.h"
 
+#include "bare_nuspell.h"
+
 #include "spelling/scanner.h"
 
 #include <algorithm>
@@ -62,6 +64,17 @@ const std::vector<std::string>& LicenceWords()
             found.emplace_back(EStrGetBytes(word));
         }
         return found;
+    }();
+    return words;
+}
+
+const std::vector<std::string>& LicenceAcceptedWords()
+{
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> accepted;
+        std::ranges::copy_if(LicenceWords(), std::back_inserter(accepted),
+                             [](const std::string& word) { return BareNuspell().spell(word); });
+        return accepted;
     }();
     return words;
 }

@@ -17,4 +17,7 @@ std::string LicenceProse(size_t size);
 /// The words of the licence texts, in order, as PDF text strings; each is ASCII.
 const std::vector<std::string>& LicenceWords();
 
+/// Those of the words that Nuspell accepts, in order.
+const std::vector<std::string>& LicenceAcceptedWords();
+
 } // namespace bench

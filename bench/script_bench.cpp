@@ -19,13 +19,7 @@ namespace {
 
 const std::vector<std::string>& AcceptedWords()
 {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> accepted;
-        std::ranges::copy_if(LicenceWords(), std::back_inserter(accepted),
-                             [](const std::string& word) { return BareNuspell().spell(word); });
-        return accepted;
-    }();
-    return words;
+    return LicenceAcceptedWords();
 }
 
 /// Defines `words`, the accepted words, and `names`, the list that each call is given.

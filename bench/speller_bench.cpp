@@ -99,7 +99,7 @@ const Target kChecking("checking prose with one named dictionary, over Nuspell a
                        "CheckWithSpeller", "CheckWithNuspell");
 const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 3,
                         "CheckWithSpellCheckWord", "CheckWithNuspell");
-const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 3, "CheckWithSpellCheckText",
+const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 2, "CheckWithSpellCheckText",
                         "CheckWithNuspell");
 
 } // namespace

@@ -19,9 +19,8 @@ constexpr const char* kEnglishOnly[] = {"en_US"};
 constexpr size_t kMegabyte = 1'000'000;
 
 template <class Check>
-void CheckLicenceWords(benchmark::State& state, Check check)
+void CheckLicenceWords(benchmark::State& state, const std::vector<std::string>& words, Check check)
 {
-    const std::vector<std::string>& words = LicenceWords();
     if (words.empty())
         return state.SkipWithError("no licence texts");
     for ([[maybe_unused]] auto iteration : state) {
@@ -35,14 +34,15 @@ void CheckLicenceWords(benchmark::State& state, Check check)
 void LicenceWithNuspell(benchmark::State& state)
 {
     // The words are ASCII, which is UTF-8 already.
-    CheckLicenceWords(state, [](const std::string& word) { return BareNuspell().spell(word); });
+    CheckLicenceWords(state, LicenceWords(),
+                      [](const std::string& word) { return BareNuspell().spell(word); });
 }
 BENCHMARK(LicenceWithNuspell)->Unit(benchmark::kMillisecond);
 
 void LicenceWithSpellCheckWord(benchmark::State& state)
 {
     const SpellCheckWordProc check = QUIL_CALL(SpellTable(), SpellCheckWord);
-    CheckLicenceWords(state, [&](const std::string& word) {
+    CheckLicenceWords(state, LicenceWords(), [&](const std::string& word) {
         return CallForeign(check, nullptr, word.c_str(), kEnglishOnly, 1, nullptr, nullptr);
     });
 }
@@ -51,7 +51,7 @@ BENCHMARK(LicenceWithSpellCheckWord)->Unit(benchmark::kMillisecond);
 void LicenceWithSpellCheckWordUnnamed(benchmark::State& state)
 {
     const SpellCheckWordProc check = QUIL_CALL(SpellTable(), SpellCheckWord);
-    CheckLicenceWords(state, [&](const std::string& word) {
+    CheckLicenceWords(state, LicenceWords(), [&](const std::string& word) {
         return CallForeign(check, nullptr, word.c_str(), nullptr, 0, nullptr, nullptr);
     });
 }
@@ -67,6 +67,41 @@ int WalkWithSpellCheckText(const std::string& text)
         ++misspelled;
     return misspelled;
 }
+
+/// The words of the licences that Nuspell accepts, one space after each: correct prose as one
+/// text, in which the scanner finds those words again, one for one.
+const std::string& AcceptedLicenceText()
+{
+    static const std::string text = [] {
+        std::string joined;
+        for (const std::string& word : LicenceAcceptedWords())
+            joined += word + ' ';
+        return joined;
+    }();
+    return text;
+}
+
+void LicenceTextWithSpellCheckText(benchmark::State& state)
+{
+    const std::string& text = AcceptedLicenceText();
+    if (text.empty())
+        return state.SkipWithError("no licence texts");
+    // The table calls every word correct when it has no dictionary.
+    const int refused = WalkWithSpellCheckText(text);
+    if (WalkWithSpellCheckText(text + "mispelt") != refused + 1)
+        return state.SkipWithError("a misspelled word was accepted");
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(WalkWithSpellCheckText(text));
+    state.counters["refused"] = refused;
+}
+BENCHMARK(LicenceTextWithSpellCheckText)->Unit(benchmark::kMillisecond);
+
+void LicenceTextWithNuspell(benchmark::State& state)
+{
+    CheckLicenceWords(state, LicenceAcceptedWords(),
+                      [](const std::string& word) { return BareNuspell().spell(word); });
+}
+BENCHMARK(LicenceTextWithNuspell)->Unit(benchmark::kMillisecond);
 
 void WalkSpellCheckText(benchmark::State& state)
 {
@@ -110,6 +145,9 @@ const Target kNamedWord("SpellCheckWord with a name on each word of the licences
                         "LicenceWithSpellCheckWord", "LicenceWithNuspell");
 const Target kUnnamedWord("SpellCheckWord without names on each word of the licences, over Nuspell",
                           2, "LicenceWithSpellCheckWordUnnamed", "LicenceWithNuspell");
+const Target
+    kOneText("SpellCheckText on the correct words of the licences as one text, over Nuspell", 2,
+             "LicenceTextWithSpellCheckText", "LicenceTextWithNuspell");
 const Target kTextWalk("a walk of SpellCheckText over 10 MB of the licences, over one of 1 MB", 12,
                        "WalkSpellCheckText/10000000/iterations:1",
                        "WalkSpellCheckText/1000000/iterations:1");

@@ -8,6 +8,7 @@
 #include "ui/spell_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,7 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
     CEStr piece;
     int32_t base = 0;
     while (pieces.Next(piece, base)) {
-        Scanner scanner(piece, pieces.ScanFrom(), 0);
+        Scanner scanner(std::move(piece), pieces.ScanFrom(), 0);
         if (CheckNextWord(scanner, doc, dictionaries)) {
             *start = uint32_t(base + scanner.GetStart());
             *end = uint32_t(base + scanner.GetEnd());

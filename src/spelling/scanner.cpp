@@ -23,6 +23,38 @@ char16_t ScannedUnit(const _EStrRec* text, int32_t index)
     return kSpace;
 }
 
+/// A text's units, read without working the encoding and the length out again for each one. The
+/// scanner keeps its text in UCS-2.
+class Units {
+public:
+    explicit Units(const _EStrRec* text)
+        : mText(text),
+          mBytes(text && EStrIsUCS2(text) ? text->bytes + kUnitSize : nullptr),
+          mLength(EStrGetCharLen(text))
+    {
+    }
+
+    const _EStrRec* Text() const { return mText; }
+    int32_t Length() const { return mLength; }
+
+    /// 0 outside the text, as `EStrCharAt` answers.
+    char16_t operator[](int32_t index) const
+    {
+        return index >= 0 && index < mLength ? Within(index) : 0;
+    }
+
+    /// For an index within the text.
+    char16_t Within(int32_t index) const
+    {
+        return mBytes ? ReadUnit(mBytes + index * kUnitSize) : EStrCharAt(mText, index);
+    }
+
+private:
+    const _EStrRec* mText;
+    const char* mBytes;
+    int32_t mLength;
+};
+
 /// A test of the scanner's with its answers for the ASCII units, which are nearly all of prose,
 /// worked out once from the test itself; any other unit is put to the test.
 class AsciiAnswers {
@@ -33,31 +65,91 @@ public:
             mAnswers[unit] = test(unit);
     }
 
-    bool IsFor(bool (*test)(char16_t)) const { return test == mTest; }
+    bool operator()(char16_t unit) const { return unit < kAsciiEnd ? mAnswers[unit] : mTest(unit); }
 
     /// What the test says of the unit at an index, as the scanner classes it.
-    bool operator()(const _EStrRec* text, int32_t index) const
+    bool operator()(const Units& units, int32_t index) const
     {
-        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
-        const char16_t unit = EStrCharAt(text, index);
-        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(text, index));
+        return Classify(units[index], units, index);
+    }
+
+    /// The same for an index within the text.
+    bool Within(const Units& units, int32_t index) const
+    {
+        return Classify(units.Within(index), units, index);
     }
 
 private:
     static constexpr char16_t kAsciiEnd = 0x80;
 
+    bool Classify(char16_t unit, const Units& units, int32_t index) const
+    {
+        // No ASCII unit is a surrogate, so none needs its neighbours looked at.
+        return unit < kAsciiEnd ? mAnswers[unit] : mTest(ScannedUnit(units.Text(), index));
+    }
+
     bool (*mTest)(char16_t);
     std::array<bool, kAsciiEnd> mAnswers{};
 };
 
+/// The scanner's three tests of the units between words, and the filter's test of a word's.
+struct Tests {
+    AsciiAnswers whiteSpace;
+    AsciiAnswers wordCharacter;
+    AsciiAnswers roman;
+    AsciiAnswers otherScript;
+};
+
+const Tests& TheTests()
+{
+    static const Tests kTests{AsciiAnswers(Scanner::IsWhiteSpace), AsciiAnswers(IsWordCharacter),
+                              AsciiAnswers(Scanner::IsRoman), AsciiAnswers(IsOtherScript)};
+    return kTests;
+}
+
 /// The answers for one of the scanner's three tests.
 const AsciiAnswers& AnswersOf(bool (*test)(char16_t))
 {
-    static const AsciiAnswers kTests[] = {AsciiAnswers(Scanner::IsWhiteSpace),
-                                          AsciiAnswers(IsWordCharacter),
-                                          AsciiAnswers(Scanner::IsRoman)};
-    return *std::ranges::find_if(
-        kTests, [test](const AsciiAnswers& answers) { return answers.IsFor(test); });
+    constexpr bool (*kIsWhiteSpace)(char16_t) = Scanner::IsWhiteSpace;
+    const Tests& tests = TheTests();
+    if (test == kIsWhiteSpace)
+        return tests.whiteSpace;
+    return test == IsWordCharacter ? tests.wordCharacter : tests.roman;
+}
+
+/// The first index from `index` on whose character fails the test, or `limit`. Indices outside
+/// the text read as 0.
+int32_t SkipOver(const Units& units, int32_t index, int32_t limit, const AsciiAnswers& test)
+{
+    while (index < limit && test(units, index))
+        ++index;
+    return index;
+}
+
+/// The last index from `index` back whose character fails the test, or `limit`.
+int32_t SkipBackOver(const Units& units, int32_t index, int32_t limit, const AsciiAnswers& test)
+{
+    while (index > limit && test(units, index))
+        --index;
+    return index;
+}
+
+/// The same two for indices that lie within the text: from 0 to `limit` and from `limit` to the
+/// last index. A forward step reads nothing else, and it reads every character of the text.
+inline int32_t SkipWithin(const Units& units, int32_t index, int32_t limit,
+                          const AsciiAnswers& test)
+{
+    while (index < limit && test.Within(units, index))
+        ++index;
+    return index;
+}
+
+inline int32_t SkipBackWithin(const Units& units, int32_t index, int32_t limit,
+                              const AsciiAnswers& test)
+{
+    while (index > limit && test.Within(units, index))
+        --index;
+    return index;
 }
 
 auto CharactersOf(const _EStrRec* word)
@@ -92,14 +184,26 @@ bool AllUpper(const auto& characters)
 
 bool AnyOtherScript(const auto& characters)
 {
-    return std::ranges::any_of(characters, IsOtherScript);
+    return std::ranges::any_of(characters, TheTests().otherScript);
 }
 
+/// The four tests above in one reading of the word, as nearly every word of prose is read to its
+/// end by some of them.
 bool IsWorthChecking(const auto& characters)
 {
     const auto length = std::ranges::distance(characters);
-    return length >= kMinWordLength && length <= kMaxWordLength && !AllNumber(characters) &&
-           !AllUpper(characters) && !AnyDigit(characters) && !AnyOtherScript(characters);
+    if (length < kMinWordLength || length > kMaxWordLength)
+        return false;
+    const AsciiAnswers& otherScript = TheTests().otherScript;
+    bool allNumber = true;
+    bool allUpper = true;
+    for (const char16_t c : characters) {
+        if (IsDigit(c) || otherScript(c))
+            return false;
+        allNumber = allNumber && IterateTable(c, u"+-.");
+        allUpper = allUpper && c >= u'A' && c <= u'Z';
+    }
+    return !allNumber && !allUpper;
 }
 
 CEStr Substring(const _EStrRec* text, int32_t start, int32_t count)
@@ -151,6 +255,13 @@ Scanner::Scanner(const _EStrRec* text, int32_t start, int32_t end)
     SetEnd(end);
 }
 
+Scanner::Scanner(CEStr&& text, int32_t start, int32_t end) : mBuffer(std::move(text))
+{
+    Restart();
+    SetStart(start);
+    SetEnd(end);
+}
+
 void Scanner::SetBuffer(const _EStrRec* text)
 {
     CEStr former = std::exchange(mBuffer, EStrCopySetEncodingImpl(text, EStrEncoding::kUCS2));
@@ -192,9 +303,10 @@ std::u16string_view Scanner::NextCheckedUnits()
     mFilter = true;
     mNonRoman.reset();
     while (StepForward()) {
-        mUnits.clear();
+        const Units units(mBuffer);
+        mUnits.resize(size_t(mEnd - mStart));
         for (int32_t index = mStart; index < mEnd; ++index)
-            mUnits.push_back(EStrCharAt(mBuffer, index));
+            mUnits[size_t(index - mStart)] = units.Within(index);
         if (IsWorthChecking(mUnits))
             return mUnits;
     }
@@ -283,7 +395,8 @@ CEStr Scanner::GetNextUnfilteredWord()
 
 bool Scanner::StepForward()
 {
-    const int32_t length = Length();
+    const Units units(mBuffer);
+    const int32_t length = units.Length();
     if (length == 0)
         return false;
     if (mEnd != 0)
@@ -292,15 +405,18 @@ bool Scanner::StepForward()
         return false;
     DeferNonRomanFlag();
 
-    mStart = SkipForward(mStart, length, IsWhiteSpace);
-    mStart = SkipForward(mStart, length, IsWordCharacter);
+    // From here on every index lies within the text: the start is in it, and the run's tail is
+    // trimmed from its last character, which is at or after the start.
+    const Tests& tests = TheTests();
+    mStart = SkipWithin(units, mStart, length, tests.whiteSpace);
+    mStart = SkipWithin(units, mStart, length, tests.wordCharacter);
     if (mStart == length) {
         mEnd = mStart;
         return false;
     }
     // After a lone mark the run is empty, and the word is the one character that follows the mark.
-    const int32_t runEnd = SkipForward(mStart, length, IsRoman);
-    mEnd = SkipBack(std::max(runEnd - 1, mStart), mStart, IsWordCharacter) + 1;
+    const int32_t runEnd = SkipWithin(units, mStart, length, tests.roman);
+    mEnd = SkipBackWithin(units, std::max(runEnd - 1, mStart), mStart, tests.wordCharacter) + 1;
     return true;
 }
 
@@ -349,16 +465,10 @@ int32_t Scanner::Length() const
 
 int32_t Scanner::SkipForward(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    const AsciiAnswers& answers = AnswersOf(test);
-    while (index < limit && answers(mBuffer, index))
-        ++index;
-    return index;
+    return SkipOver(Units(mBuffer), index, limit, AnswersOf(test));
 }
 
 int32_t Scanner::SkipBack(int32_t index, int32_t limit, bool (*test)(char16_t)) const
 {
-    const AsciiAnswers& answers = AnswersOf(test);
-    while (index > limit && answers(mBuffer, index))
-        --index;
-    return index;
+    return SkipBackOver(Units(mBuffer), index, limit, AnswersOf(test));
 }

@@ -20,6 +20,8 @@ public:
     Scanner() = default;
     Scanner(QSText text, int32_t start, int32_t end);
     Scanner(const _EStrRec* text, int32_t start, int32_t end);
+    /// Keeps the text itself rather than a copy of it.
+    Scanner(CEStr&& text, int32_t start, int32_t end);
 
     /// Takes a copy, or drops the text for null, and restarts.
     void SetBuffer(const _EStrRec* text);

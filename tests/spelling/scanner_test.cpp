@@ -3,6 +3,8 @@
 #include "spelling/characters.h"
 #include "spelling/spelling_fixture.h"
 
+#include <algorithm>
+#include <random>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -82,27 +84,79 @@ CEStr Marked(std::string_view bytes)
     return text;
 }
 
-TEST_F(ScannerTest, CopiesOutTheUnitsOfTheWordsThatItWouldHandOutAsStrings)
+/// Texts with the characters that a step treats apart: marks, spaces of several kinds, other
+/// scripts, digits, capitals, surrogates alone and in pairs, escapes, and the longest word; then
+/// texts drawn at random from all of these.
+std::vector<CEStr> VariedTexts()
 {
     const std::u16string longest(kMaxWordLength, u'x');
-    const CEStr texts[] = {
-        EStrNewFromUnits(
-            u"na\u00EFve caf\u00E9 NASA abc1 1.5 a \u6F22\u5B57 \u0441\u043B\u043E\u0432\u043E"),
-        EStrNewFromUnits(u"teh\xD83D\xDE00 hous \xDC00teh\xDBFFhous\xDFFF \xD800"),
-        EStrNewFromUnits(longest + u' ' + longest + u"x " + longest.substr(1) + u"-y"),
-        EStrNewFromUnits(u"\x1B"
-                         u"en\x1Bwords \x1B"
-                         u"deDE\x1B of an escape"),
-        CEStr("\x80\x8D quoted \x93"
-              "caf\xE9\x94 \xD0\xDE ",
-              EStrEncoding::kPDFDoc),
-        Marked("\xFE\xFF\0w\0o\0r\0d\0 \0\xE9\0t\0\x1B\0w\0o"sv),
-        CEStr("don\u2019t -abc a-b x.y. $a_b", EStrEncoding::kHost),
-    };
-    for (const CEStr& text : texts) {
+    std::vector<CEStr> texts;
+    texts.push_back(EStrNewFromUnits(
+        u"na\u00EFve caf\u00E9 NASA abc1 1.5 a \u6F22\u5B57 \u0441\u043B\u043E\u0432\u043E"));
+    texts.push_back(EStrNewFromUnits(u"teh\xD83D\xDE00 hous \xDC00teh\xDBFFhous\xDFFF \xD800"));
+    texts.push_back(EStrNewFromUnits(longest + u' ' + longest + u"x " + longest.substr(1) + u"-y"));
+    texts.push_back(EStrNewFromUnits(u"\x1B"
+                                     u"en\x1Bwords \x1B"
+                                     u"deDE\x1B of an escape"));
+    texts.emplace_back("\x80\x8D quoted \x93"
+                       "caf\xE9\x94 \xD0\xDE ",
+                       EStrEncoding::kPDFDoc);
+    texts.push_back(Marked("\xFE\xFF\0w\0o\0r\0d\0 \0\xE9\0t\0\x1B\0w\0o"sv));
+    texts.emplace_back("don\u2019t -abc a-b x.y. $a_b", EStrEncoding::kHost);
+
+    constexpr std::u16string_view kUnits = u"aeZQ'\u2019$_-.,;:!?()\"\u201C\u2014\u2026 \t\n\u00A0"
+                                           u"\u3000\u4E00\u4E01\u00EF\u0430\u0301+19\xD83D\xDE00";
+    std::mt19937 random(13);
+    std::uniform_int_distribution<size_t> pick(0, kUnits.size() - 1);
+    for (int count = 0; count < 200; ++count) {
+        std::u16string units(size_t(count % 40), u' ');
+        for (char16_t& unit : units)
+            unit = kUnits[pick(random)];
+        texts.push_back(EStrNewFromUnits(units));
+    }
+    return texts;
+}
+
+/// The words that the forward steps hand out, worked out from the scanner's tests of single
+/// characters as its rules state them, read one character at a time, and from its separate tests
+/// of a word.
+Steps RuleSteps(const _EStrRec* text, int32_t start)
+{
+    const CEStr units = EStrCopySetEncodingImpl(text, EStrEncoding::kUCS2);
+    const int32_t length = EStrGetCharLen(units);
+    const auto isMark = [&](int32_t index) { return IsWordCharacter(EStrCharAt(units, index)); };
+    Steps steps;
+    for (int32_t end = 0;; start = end) {
+        while (start < length && Scanner::IsWhiteSpace(units, start))
+            ++start;
+        while (start < length && isMark(start))
+            ++start;
+        if (start >= length)
+            return steps;
+        int32_t runEnd = start;
+        while (runEnd < length && Scanner::IsRoman(units, runEnd))
+            ++runEnd;
+        end = std::max(runEnd - 1, start);
+        while (end > start && isMark(end))
+            --end;
+        ++end;
+        CEStr word(EStrEncoding::kUCS2);
+        EStrSubstr(word, units, start, end - start);
+        const int32_t size = end - start;
+        if (size >= 2 && size <= kMaxWordLength && !Scanner::IsNumber(word) &&
+            !Scanner::IsUpper(word) && !Scanner::HasDigits(word) && !Scanner::IsOtherLang(word))
+            steps.emplace_back(EStrUnits(units).substr(size_t(start), size_t(size)), start, end);
+    }
+}
+
+TEST_F(ScannerTest, CopiesOutTheUnitsOfTheWordsThatItWouldHandOutAsStrings)
+{
+    for (const CEStr& text : VariedTexts()) {
         for (int32_t start = 0; start <= EStrGetCharLen(text); start += 3) {
-            EXPECT_EQ(UnitSteps(Scanner(text, start, 0)), StringSteps(Scanner(text, start, 0)))
+            const Steps units = UnitSteps(Scanner(text, start, 0));
+            EXPECT_EQ(units, StringSteps(Scanner(text, start, 0)))
                 << Utf8(text) << " from " << start;
+            EXPECT_EQ(units, RuleSteps(text, start)) << Utf8(text) << " from " << start;
         }
     }
 }

@@ -31,13 +31,12 @@ std::string TextFrom(const LMUnit* text)
 {
     Require(text, kLMBadArgument);
     // A word is nearly always ASCII, whose units are its UTF-8 bytes and need no conversion.
-    std::string ascii;
-    for (const LMUnit* unit = text; *unit != 0; ++unit) {
-        if (*unit > kLastAscii)
+    size_t length = 0;
+    for (; text[length] != 0; ++length) {
+        if (text[length] > kLastAscii)
             return ToUtf8(icu::UnicodeString(text));
-        ascii += char(*unit);
     }
-    return ascii;
+    return std::string(text, text + length);
 }
 
 int32_t CopyText(const icu::UnicodeString& text, LMUnit* buffer, int32_t capacity)
