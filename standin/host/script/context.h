@@ -15,11 +15,15 @@
 
 struct KVObjectRec {
     KVContextRec& context;
+    /// Null for the arguments of a member until something needs them as an array: see `HeapOf`.
     void* inHeap;
     bool isArray = false;
     /// How error messages speak of it.
     std::string name = {};
     std::map<std::string, void*> privateData = {};
+    /// Where the arguments of a member stand on the stack of its call.
+    duk_idx_t firstArgument = 0;
+    duk_idx_t argumentCount = 0;
 };
 
 struct KVValRec {
@@ -66,12 +70,16 @@ public:
     KVObjectRec& NewObject();
 
     /// An argument of the member that is running, from the array that it was handed.
-    KVValRec::Content Argument(const KVObjectRec& arguments, size_t index);
+    KVValRec::Content Argument(KVObjectRec& arguments, size_t index);
+    /// The object in Duktape's heap. The arguments of a member become a bare array here, which
+    /// lives as long as the call.
+    void* HeapOf(KVObjectRec& object);
     /// These throw `Error` when the script throws.
-    KVValRec::Content Get(const KVObjectRec& object, const KVValRec::Content& key);
-    void Put(const KVObjectRec& object, const KVValRec::Content& key,
-             const KVValRec::Content& value);
-    void Define(const KVObjectRec& object, const std::string& name, MemberKind kind, Member member);
+    KVValRec::Content Get(KVObjectRec& object, const KVValRec::Content& key);
+    /// The property "length", as `Get` would read it.
+    KVValRec::Content Length(KVObjectRec& object);
+    void Put(KVObjectRec& object, const KVValRec::Content& key, const KVValRec::Content& value);
+    void Define(KVObjectRec& object, const std::string& name, MemberKind kind, Member member);
 
     /// Has the member that is running end in an exception.
     void Fail(int32_t code, std::string message);
@@ -95,10 +103,12 @@ private:
     };
 
     static duk_ret_t OnCall(duk_context* duk);
-    bool Call(const Member& member) noexcept;
-    void PushOutcome(const Member& member);
+    bool Call(const Member& member, duk_idx_t argumentCount) noexcept;
+    void PushOutcome(const Member& member, duk_idx_t argumentCount);
 
     void Push(const KVValRec::Content& content);
+    /// Pushes a key and reads that property of the object below it, in one protected call.
+    bool TryGet(const KVValRec::Content& key);
     /// An object stays on the stack, which keeps it alive.
     KVValRec::Content TakeTop();
     KVObjectRec& TopObject();
