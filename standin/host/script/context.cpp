@@ -22,12 +22,8 @@ constexpr duk_idx_t kFirstArgument = 2;
 
 std::vector<KVContext> sEntered;
 
-template <class Items>
-void Shorten(Items& items, size_t size)
-{
-    while (items.size() > size)
-        items.pop_back();
-}
+/// A string kept for the next value may keep its room up to this size.
+constexpr size_t kKeptStringRoom = 256;
 
 } // namespace
 
@@ -55,8 +51,15 @@ void KVContextRec::Leave()
     if (Current() != this)
         return;
     duk_set_top(mHeap.Stack(), mScopes.back().stackTop);
-    Shorten(mValues, mScopes.back().valueCount);
-    Shorten(mScriptObjects, mScopes.back().objectCount);
+    mValues.Shorten(mScopes.back().valueCount, [](KVValRec& value) {
+        value.content = KVValRec::Undefined();
+        if (value.lentBytes.capacity() > kKeptStringRoom)
+            std::string().swap(value.lentBytes);
+    });
+    mScriptObjects.Shorten(mScopes.back().objectCount, [](KVObjectRec& object) {
+        object.name.clear();
+        object.privateData.clear();
+    });
     mScopes.pop_back();
     sEntered.pop_back();
 }
@@ -88,7 +91,27 @@ std::string KVContextRec::DescribeException(const std::string& fileName)
 
 KVValRec& KVContextRec::NewValue(KVValRec::Content content)
 {
-    return mValues.emplace_back(KVValRec{*this, std::move(content)});
+    return mValues.Add(
+        [&] {
+            return KVValRec{*this, std::move(content)};
+        },
+        [&](KVValRec& value) {
+            value.content = std::move(content);
+            value.lentBytes.clear();
+        });
+}
+
+KVObjectRec& KVContextRec::NewScriptObject(void* inHeap, bool isArray, duk_idx_t firstArgument,
+                                           duk_idx_t argumentCount)
+{
+    return mScriptObjects.Add(
+        [&] { return KVObjectRec{*this, inHeap, isArray, {}, {}, firstArgument, argumentCount}; },
+        [&](KVObjectRec& object) {
+            object.inHeap = inHeap;
+            object.isArray = isArray;
+            object.firstArgument = firstArgument;
+            object.argumentCount = argumentCount;
+        });
 }
 
 KVValRec& KVContextRec::NewArray(const std::vector<KVValRec::Content>& elements)
@@ -272,8 +295,7 @@ bool KVContextRec::Call(const Member& member, duk_idx_t argumentCount) noexcept
 
 void KVContextRec::PushOutcome(const Member& member, duk_idx_t argumentCount)
 {
-    KVObjectRec& arguments = mScriptObjects.emplace_back(
-        KVObjectRec{*this, nullptr, true, {}, {}, kFirstArgument, argumentCount});
+    KVObjectRec& arguments = NewScriptObject(nullptr, true, kFirstArgument, argumentCount);
     duk_context* stack = mHeap.Stack();
     if (!duk_check_stack(stack, 1))
         throw Error(kQSErrorNoMemory, "the script's stack is full");
@@ -350,7 +372,7 @@ KVObjectRec& KVContextRec::TopObject()
     void* inHeap = duk_get_heapptr(mHeap.Stack(), -1);
     if (const auto known = mHostObjects.find(inHeap); known != mHostObjects.end())
         return known->second;
-    return mScriptObjects.emplace_back(KVObjectRec{*this, inHeap, isArray});
+    return NewScriptObject(inHeap, isArray);
 }
 
 KVObjectRec& KVContextRec::KeepTopObject()

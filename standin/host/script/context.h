@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -35,6 +36,42 @@ struct KVValRec {
     /// The string as it was last read.
     std::string lentBytes = {};
 };
+
+namespace quilhost {
+
+/// Items that live from their scope's start to its end, where they stay for the next scope to
+/// take again: a call then allocates nothing for them. Plug-ins hold pointers to them, so none
+/// moves.
+template <class Item>
+class ScopedItems {
+public:
+    size_t size() const { return mCount; }
+
+    /// `renew` makes a kept item like the one `make` gives.
+    template <class Make, class Renew>
+    Item& Add(Make make, Renew renew)
+    {
+        if (mCount < mItems.size())
+            renew(*mItems[mCount]);
+        else
+            mItems.push_back(std::make_unique<Item>(make()));
+        return *mItems[mCount++];
+    }
+
+    /// `release` lets go of what an item that ends holds.
+    template <class Release>
+    void Shorten(size_t count, Release release)
+    {
+        for (; mCount > count; --mCount)
+            release(*mItems[mCount - 1]);
+    }
+
+private:
+    std::vector<std::unique_ptr<Item>> mItems;
+    size_t mCount = 0;
+};
+
+} // namespace quilhost
 
 struct KVContextRec {
 public:
@@ -111,6 +148,8 @@ private:
     bool TryGet(const KVValRec::Content& key);
     /// An object stays on the stack, which keeps it alive.
     KVValRec::Content TakeTop();
+    KVObjectRec& NewScriptObject(void* inHeap, bool isArray, duk_idx_t firstArgument = 0,
+                                 duk_idx_t argumentCount = 0);
     KVObjectRec& TopObject();
     KVObjectRec& KeepTopObject();
 
@@ -119,8 +158,8 @@ private:
 
     quilhost::Heap mHeap{this};
     std::vector<Scope> mScopes;
-    std::deque<KVValRec> mValues;
-    std::deque<KVObjectRec> mScriptObjects;
+    quilhost::ScopedItems<KVValRec> mValues;
+    quilhost::ScopedItems<KVObjectRec> mScriptObjects;
     std::map<void*, KVObjectRec> mHostObjects;
     std::deque<Member> mMembers;
 };
