@@ -21,7 +21,8 @@ struct KVObjectRec {
     bool isArray = false;
     /// How error messages speak of it.
     std::string name = {};
-    std::map<std::string, void*> privateData = {};
+    /// Found by any string, without a copy of the key.
+    std::map<std::string, void*, std::less<>> privateData = {};
     /// Where the arguments of a member stand on the stack of its call.
     duk_idx_t firstArgument = 0;
     duk_idx_t argumentCount = 0;

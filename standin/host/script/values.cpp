@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace quilhost {
 namespace {
@@ -46,7 +47,7 @@ int32_t LengthOf(KVObject array)
 
 void* PrivateData(KVObject object, const char* key)
 {
-    const auto found = Require(object).privateData.find(&Require(key));
+    const auto found = Require(object).privateData.find(std::string_view(&Require(key)));
     return found == object->privateData.end() ? nullptr : found->second;
 }
 
