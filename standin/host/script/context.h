@@ -9,17 +9,23 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 struct KVObjectRec {
     KVContextRec& context;
+    /// Null for the arguments of a member until something needs them as an array: see `HeapOf`.
     void* inHeap;
     bool isArray = false;
     /// How error messages speak of it.
     std::string name = {};
-    std::map<std::string, void*> privateData = {};
+    /// Found by any string, without a copy of the key.
+    std::map<std::string, void*, std::less<>> privateData = {};
+    /// Where the arguments of a member stand on the stack of its call.
+    duk_idx_t firstArgument = 0;
+    duk_idx_t argumentCount = 0;
 };
 
 struct KVValRec {
@@ -31,6 +37,42 @@ struct KVValRec {
     /// The string as it was last read.
     std::string lentBytes = {};
 };
+
+namespace quilhost {
+
+/// Items that live from their scope's start to its end, where they stay for the next scope to
+/// take again: a call then allocates nothing for them. Plug-ins hold pointers to them, so none
+/// moves.
+template <class Item>
+class ScopedItems {
+public:
+    size_t size() const { return mCount; }
+
+    /// `renew` makes a kept item like the one `make` gives.
+    template <class Make, class Renew>
+    Item& Add(Make make, Renew renew)
+    {
+        if (mCount < mItems.size())
+            renew(*mItems[mCount]);
+        else
+            mItems.push_back(std::make_unique<Item>(make()));
+        return *mItems[mCount++];
+    }
+
+    /// `release` lets go of what an item that ends holds.
+    template <class Release>
+    void Shorten(size_t count, Release release)
+    {
+        for (; mCount > count; --mCount)
+            release(*mItems[mCount - 1]);
+    }
+
+private:
+    std::vector<std::unique_ptr<Item>> mItems;
+    size_t mCount = 0;
+};
+
+} // namespace quilhost
 
 struct KVContextRec {
 public:
@@ -66,12 +108,16 @@ public:
     KVObjectRec& NewObject();
 
     /// An argument of the member that is running, from the array that it was handed.
-    KVValRec::Content Argument(const KVObjectRec& arguments, size_t index);
+    KVValRec::Content Argument(KVObjectRec& arguments, size_t index);
+    /// The object in Duktape's heap. The arguments of a member become a bare array here, which
+    /// lives as long as the call.
+    void* HeapOf(KVObjectRec& object);
     /// These throw `Error` when the script throws.
-    KVValRec::Content Get(const KVObjectRec& object, const KVValRec::Content& key);
-    void Put(const KVObjectRec& object, const KVValRec::Content& key,
-             const KVValRec::Content& value);
-    void Define(const KVObjectRec& object, const std::string& name, MemberKind kind, Member member);
+    KVValRec::Content Get(KVObjectRec& object, const KVValRec::Content& key);
+    /// The property "length", as `Get` would read it.
+    KVValRec::Content Length(KVObjectRec& object);
+    void Put(KVObjectRec& object, const KVValRec::Content& key, const KVValRec::Content& value);
+    void Define(KVObjectRec& object, const std::string& name, MemberKind kind, Member member);
 
     /// Has the member that is running end in an exception.
     void Fail(int32_t code, std::string message);
@@ -95,12 +141,16 @@ private:
     };
 
     static duk_ret_t OnCall(duk_context* duk);
-    bool Call(const Member& member) noexcept;
-    void PushOutcome(const Member& member);
+    bool Call(const Member& member, duk_idx_t argumentCount) noexcept;
+    void PushOutcome(const Member& member, duk_idx_t argumentCount);
 
     void Push(const KVValRec::Content& content);
+    /// Pushes a key and reads that property of the object below it, in one protected call.
+    bool TryGet(const KVValRec::Content& key);
     /// An object stays on the stack, which keeps it alive.
     KVValRec::Content TakeTop();
+    KVObjectRec& NewScriptObject(void* inHeap, bool isArray, duk_idx_t firstArgument = 0,
+                                 duk_idx_t argumentCount = 0);
     KVObjectRec& TopObject();
     KVObjectRec& KeepTopObject();
 
@@ -109,8 +159,8 @@ private:
 
     quilhost::Heap mHeap{this};
     std::vector<Scope> mScopes;
-    std::deque<KVValRec> mValues;
-    std::deque<KVObjectRec> mScriptObjects;
+    quilhost::ScopedItems<KVValRec> mValues;
+    quilhost::ScopedItems<KVObjectRec> mScriptObjects;
     std::map<void*, KVObjectRec> mHostObjects;
     std::deque<Member> mMembers;
 };

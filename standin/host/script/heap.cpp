@@ -4,8 +4,13 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quilhost {
 namespace {
+
+constexpr char16_t kFirstNonAscii = 0x80;
 
 void AppendCodePoint(void* data, duk_codepoint_t point)
 {
@@ -14,8 +19,15 @@ void AppendCodePoint(void* data, duk_codepoint_t point)
 
 } // namespace
 
+bool IsAscii(std::u16string_view units)
+{
+    return std::ranges::all_of(units, [](char16_t unit) { return unit < kFirstNonAscii; });
+}
+
 std::string Cesu8FromUtf16(std::u16string_view units)
 {
+    if (IsAscii(units))
+        return {units.begin(), units.end()};
     std::string bytes;
     for (const char16_t unit : units) {
         char sequence[6];
@@ -51,7 +63,11 @@ void* Heap::OwnerOf(duk_context* duk)
 std::u16string Heap::TopUnits()
 {
     duk_size_t byteCount = 0;
-    duk_get_lstring(Stack(), -1, &byteCount);
+    const char* bytes = duk_get_lstring(Stack(), -1, &byteCount);
+    const std::string_view cesu8(bytes, byteCount);
+    // Most strings are ASCII, whose bytes are their units.
+    if (std::ranges::all_of(cesu8, [](char byte) { return uint8_t(byte) < kFirstNonAscii; }))
+        return {cesu8.begin(), cesu8.end()};
     // With room for all of it, appending cannot throw through Duktape.
     std::u16string units;
     units.reserve(byteCount);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace quilhost {
 namespace {
@@ -39,14 +40,14 @@ KVVal NewArray(KVContext context, const KVVal* values, int32_t count, QSBool)
 
 int32_t LengthOf(KVObject array)
 {
-    const KVValRec::Content length = Require(array).context.Get(*array, u"length");
+    const KVValRec::Content length = Require(array).context.Length(*array);
     const auto* number = std::get_if<double>(&length);
     return number && *number > 0 ? int32_t(std::min<double>(*number, INT32_MAX)) : 0;
 }
 
 void* PrivateData(KVObject object, const char* key)
 {
-    const auto found = Require(object).privateData.find(&Require(key));
+    const auto found = Require(object).privateData.find(std::string_view(&Require(key)));
     return found == object->privateData.end() ? nullptr : found->second;
 }
 
@@ -66,8 +67,17 @@ const char* LendString(KVVal value)
     const auto* units = std::get_if<std::u16string>(&Require(value).content);
     if (!units || units->size() > kKVMaxStringLength || units->find(u'\0') != units->npos)
         return nullptr;
+    // Printable ASCII, as most strings are, is the same in PDFDocEncoding.
+    constexpr char16_t kFirstPrintable = 0x20;
+    constexpr char16_t kLastPrintable = 0x7E;
+    if (std::ranges::all_of(*units, [](char16_t unit) {
+            return unit >= kFirstPrintable && unit <= kLastPrintable;
+        }))
+        value->lentBytes.assign(units->begin(), units->end());
+    else
+        value->lentBytes = EncodePDText(*units);
     // The second zero byte that ends UTF-16 is the string's own.
-    value->lentBytes = EncodePDText(*units) + '\0';
+    value->lentBytes += '\0';
     return value->lentBytes.c_str();
 }
 
