@@ -58,7 +58,8 @@ void QKSpeller::doCheckWord(const ScriptCall& call)
     if (KVFindArg(parsed.data(), "aDictionary"))
         given.emplace(mCheckedNames.Read(call, dictionaryArray, "aDictionary"));
     else
-        mSpellDoc->getDictionaryOrder(getQVDoc(call.object), order.emplace(), kDocumentThenUserOrder);
+        mSpellDoc->getDictionaryOrder(getQVDoc(call.object), order.emplace(),
+                                      kDocumentThenUserOrder);
     const _ArrayRec* dictionaries = given ? *given : order->get();
 
     if (isPlain ? Accepts(plain.Units(), dictionaries) : Accepts(checked, dictionaries))
