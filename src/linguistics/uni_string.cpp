@@ -42,7 +42,7 @@ public:
     void Give(void* block, size_t size) noexcept
     {
         if (mBlock || mClosed) {
-            ::operator delete(block, size);
+            ::operator delete(block);
             return;
         }
         mBlock = block;
