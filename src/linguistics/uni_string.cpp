@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace corvix {
 namespace {
@@ -17,7 +19,55 @@ uint16_t BoundedLength(const Unit* text, size_t limit)
     return length;
 }
 
+/// The block of a body that went, for the next one. Strings live in one thread, as their counts do.
+class SpareBody {
+public:
+    SpareBody() = default;
+    SpareBody(const SpareBody&) = delete;
+    SpareBody& operator=(const SpareBody&) = delete;
+    /// A body that goes after this, at the end of the program, gives its block back at once.
+    ~SpareBody()
+    {
+        ::operator delete(std::exchange(mBlock, nullptr));
+        mClosed = true;
+    }
+
+    void* Take(size_t size)
+    {
+        if (!mBlock || size != mSize)
+            return ::operator new(size);
+        return std::exchange(mBlock, nullptr);
+    }
+
+    void Give(void* block, size_t size) noexcept
+    {
+        if (mBlock || mClosed) {
+            ::operator delete(block);
+            return;
+        }
+        mBlock = block;
+        mSize = size;
+    }
+
+private:
+    void* mBlock = nullptr;
+    size_t mSize = 0;
+    bool mClosed = false;
+};
+
+SpareBody gSpareBody;
+
 } // namespace
+
+void* LM_UniString::StringValue::operator new(size_t size)
+{
+    return gSpareBody.Take(size);
+}
+
+void LM_UniString::StringValue::operator delete(void* body, size_t size) noexcept
+{
+    gSpareBody.Give(body, size);
+}
 
 uint16_t GetUniStringLength(const uint16_t* text)
 {

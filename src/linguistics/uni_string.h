@@ -62,6 +62,11 @@ private:
         StringValue(const StringValue& other);
         StringValue& operator=(const StringValue& other);
 
+        /// A word's string is made and dropped at each check, so the block of the latest body to go
+        /// is kept for the next one, which spares an allocation a word.
+        static void* operator new(size_t size);
+        static void operator delete(void* body, size_t size) noexcept;
+
         uint16_t* data() const { return (mBlock ? mBlock.get() : mInline) + kPrefixUnits; }
         uint32_t length() const { return mLength; }
 

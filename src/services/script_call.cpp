@@ -1,5 +1,8 @@
 #include "services/script_call.h"
 
+#include "common/dual_string.h"
+#include "hostapi/owned.h"
+
 KVArgEntry Required(const char* name, const char** string)
 {
     return {name, kKVString, 0, false, string, false};
@@ -61,4 +64,32 @@ void ScriptCall::Answer(const miVector<CEStr>& strings) const
 void ScriptCall::Answer(const KVVal* values, int32_t count) const
 {
     KVValSetValue(value, count > 0 ? KVArrayNew(context, values, count, true) : nullptr);
+}
+
+ScriptNames::Reading ScriptNames::Read(const ScriptCall& call, KVObject array,
+                                       const char* parameter)
+{
+    if (mReading)
+        return Reading(call.Names(array, parameter));
+    mReading = true;
+    const OnExit done([this] { mReading = false; });
+
+    int32_t count = 0;
+    const auto keepUpTo = [this](int32_t end) {
+        while (mKept.size() > end)
+            mKept.remove(int16_t(mKept.size() - 1));
+    };
+    if (array) {
+        ForEachString(call.context, array, [&](const char* name) {
+            if (!name)
+                throw ScriptError(kKVErrorBadArgument, parameter);
+            if (count >= mKept.size() || !miStrEq(mKept.at(count), name)) {
+                keepUpTo(count);
+                mKept.addCopy(name);
+            }
+            ++count;
+        });
+    }
+    keepUpTo(count);
+    return Reading(mKept.get());
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 
 /// Ends a member; the script gets an exception with this code.
 struct ScriptError : std::exception {
@@ -76,4 +77,33 @@ struct ScriptCall {
     /// An array, or null in place of an empty one. An empty string leaves its element undefined.
     void Answer(const miVector<CEStr>& strings) const;
     void Answer(const KVVal* values, int32_t count) const;
+};
+
+/// The strings of a script's array, read again at every call and kept as one list while they stay
+/// the same: a script that checks word after word passes the same names each time, and comparing
+/// them costs less than copying them.
+class ScriptNames {
+public:
+    /// What one call reads: the kept list, or a list of its own.
+    class Reading {
+    public:
+        operator const _ArrayRec*() const { return mOwn ? mOwn->get() : mKept; }
+
+    private:
+        friend class ScriptNames;
+        explicit Reading(const _ArrayRec* kept) : mKept(kept) {}
+        explicit Reading(NameArray own) : mKept(nullptr), mOwn(std::move(own)) {}
+
+        const _ArrayRec* mKept;
+        std::optional<NameArray> mOwn;
+    };
+
+    /// What `ScriptCall::Names` answers, as a list that lasts until the next reading. Nobody may
+    /// change the kept list.
+    Reading Read(const ScriptCall& call, KVObject array, const char* parameter);
+
+private:
+    NameArray mKept;
+    /// A getter of the script's may check a word while the array is read.
+    bool mReading = false;
 };

@@ -69,4 +69,6 @@ private:
         void operator()(KVObject object) const noexcept;
     };
     std::unique_ptr<KVObjectRec, Release> mObject;
+    /// The dictionaries that `checkWord` was given latest.
+    ScriptNames mCheckedNames;
 };

@@ -5,6 +5,7 @@
 #include "spelling/conversions.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 void QKSpeller::doCheck(const ScriptCall& call)
@@ -51,9 +52,15 @@ void QKSpeller::doCheckWord(const ScriptCall& call)
     CEStr checked = isPlain ? CEStr() : FromScript(word);
     if (!isPlain && EStrIsNull(checked))
         return call.AnswerNull();
-    const NameArray dictionaries = call.Names(dictionaryArray, "aDictionary");
-    if (!KVFindArg(parsed.data(), "aDictionary"))
-        mSpellDoc->getDictionaryOrder(getQVDoc(call.object), dictionaries, kDocumentThenUserOrder);
+    // Without names the list is the order's, filled in for this call.
+    std::optional<NameArray> order;
+    std::optional<ScriptNames::Reading> given;
+    if (KVFindArg(parsed.data(), "aDictionary"))
+        given.emplace(mCheckedNames.Read(call, dictionaryArray, "aDictionary"));
+    else
+        mSpellDoc->getDictionaryOrder(getQVDoc(call.object), order.emplace(),
+                                      kDocumentThenUserOrder);
+    const _ArrayRec* dictionaries = given ? *given : order->get();
 
     if (isPlain ? Accepts(plain.Units(), dictionaries) : Accepts(checked, dictionaries))
         return call.AnswerNull();

@@ -50,6 +50,8 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
     const TextUnits units = TextUnits::OfPDText(text);
     if (!mTextExtent.Reaches(units, *start))
         return true;
+    // Every word of the text is checked with the same list.
+    const HeldNames held(mSpeller, dictionaries);
 
     TextPieces pieces(units, *start, kTextPiece);
     const OnExit note([&] { mTextExtent.Note(units, pieces.Reached()); });
@@ -138,6 +140,7 @@ int32_t SpellerHFT::CountKnownWords(const _EStrRec* text, const char* dictionary
 {
     NameArray alone;
     alone.addCopy(dictionary);
+    const HeldNames held(mSpeller, alone);
     Scanner scanner(text, 0, 0);
     int32_t count = 0;
     while (const CEStr word = GetNextWord(scanner))

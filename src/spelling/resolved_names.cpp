@@ -6,15 +6,20 @@
 
 void ResolvedNames::Use(const _ArrayRec* names)
 {
-    if (Holds(names))
+    const bool held = mHeld && names == mHeld;
+    if (held && mHeldIsKept && mKept && mRevision == gDictionaryRevision)
         return;
-    Drop();
-    for (const char* name : ItemsOf<const char>(names))
-        mNames.push_back(miCopyStrImpl(name));
-    // One more for the fallback when no name resolves.
-    mSlots.resize(mNames.size() + 1);
-    mRevision = gDictionaryRevision;
-    mKept = true;
+    mHeldIsKept = false;
+    if (!Holds(names)) {
+        Drop();
+        for (const char* name : ItemsOf<const char>(names))
+            mNames.push_back(miCopyStrImpl(name));
+        // One more for the fallback when no name resolves.
+        mSlots.resize(mNames.size() + 1);
+        mRevision = gDictionaryRevision;
+        mKept = true;
+    }
+    mHeldIsKept = held;
 }
 
 void ResolvedNames::Drop() noexcept

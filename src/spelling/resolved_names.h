@@ -17,6 +17,15 @@ public:
     /// The services back to the engine; the next `Use` resolves its names anew.
     void Drop() noexcept;
 
+    /// For a caller that checks many words with one list, which nothing changes meanwhile: `Use`
+    /// compares that list's names here, and until `Release`, no more for that list.
+    void Hold(const _ArrayRec* names) noexcept
+    {
+        mHeld = names;
+        mHeldIsKept = false;
+    }
+    void Release() noexcept { Hold(nullptr); }
+
     /// The services of the name at `index`, or after the last name of the fallback; null when it
     /// named nothing. `resolve` fills services and answers whether it found any, and is asked once.
     template <class Resolve>
@@ -34,6 +43,9 @@ private:
     miVector<HostBlock<char>> mNames;
     uint64_t mRevision = 0;
     bool mKept = false;
+    const _ArrayRec* mHeld = nullptr;
+    /// Whether the kept names are those of the held list, as a comparison found.
+    bool mHeldIsKept = false;
     miVector<Slot> mSlots;
 };
 

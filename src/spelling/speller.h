@@ -38,6 +38,10 @@ public:
                                   const _ArrayRec* names) = 0;
     /// The same for a word given as its units, which spares making an encoded string of it.
     virtual CheckResult IsCorrect(std::u16string_view word, const _ArrayRec* names) = 0;
+    /// For many words checked with one list that nothing changes meanwhile: until `ReleaseNames`,
+    /// the speller compares that list's names with those it resolved only once, not at each word.
+    virtual void HoldNames(const _ArrayRec* names) = 0;
+    virtual void ReleaseNames() noexcept = 0;
     /// Answers how many suggestions the dictionaries gave, duplicates included.
     virtual int32_t FindAlternatives(const _EStrRec* word, Alternatives* out,
                                      const _ArrayRec* names) = 0;
@@ -150,3 +154,18 @@ protected:
 ISpeller* SpellerGet();
 ISpeller* SpellerInit();
 void SpellerTerm();
+
+/// Holds a list of names for the checks of one call, and releases it when the call ends.
+class HeldNames {
+public:
+    HeldNames(ISpeller* speller, const _ArrayRec* names) : mSpeller(speller)
+    {
+        mSpeller->HoldNames(names);
+    }
+    HeldNames(const HeldNames&) = delete;
+    HeldNames& operator=(const HeldNames&) = delete;
+    ~HeldNames() { mSpeller->ReleaseNames(); }
+
+private:
+    ISpeller* mSpeller;
+};

@@ -19,6 +19,8 @@ public:
     void InitSpeller() override;
     CheckResult IsCorrect(const _EStrRec* word, uint16_t* unused, const _ArrayRec* names) override;
     CheckResult IsCorrect(std::u16string_view word, const _ArrayRec* names) override;
+    void HoldNames(const _ArrayRec* names) override { mResolved.Hold(names); }
+    void ReleaseNames() noexcept override { mResolved.Release(); }
     int32_t FindAlternatives(const _EStrRec* word, Alternatives* out,
                              const _ArrayRec* names) override;
     int32_t Hyphenate(CQSText& word, CHyphens& out, const _ArrayRec* names) override;

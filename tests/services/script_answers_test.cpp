@@ -163,6 +163,31 @@ TEST_F(ScriptAnswersTest, ReadsTheArrayOfNamesAsItIsAtEachCall)
         });
 }
 
+TEST_F(ScriptAnswersTest, AnswersTheSameWhateverNamesTheCallBeforeWasGiven)
+{
+    // Each list after each other one, and after a list that shares nothing with it.
+    Script script;
+    Expect(script,
+           {
+               {"var lists = [['en_US'], ['fr_FR'], ['es_ES', 'fr_FR'], ['es_ES'], "
+                "['fr_FR', 'es_ES'], ['bad', 'fr_FR'], ['en_US', 5], [], ['fr_FR', 'fr_FR', "
+                "'fr_FR']]; var texts = ['maison', 'casa']; var differ = []; "
+                "lists.forEach(function (before, b) { lists.forEach(function (list, l) { "
+                "texts.forEach(function (text) { "
+                "run(function () { return spell.checkWord(text, ['zz_ZZ']) }); "
+                "var fresh = JSON.stringify(run(function () { return spell.checkWord(text, "
+                "list) })); "
+                "run(function () { return spell.checkWord(text, before) }); "
+                "var after = JSON.stringify(run(function () { return spell.checkWord(text, "
+                "list) })); "
+                "if (fresh !== after) differ.push([b, l, text]) }) }) }); differ",
+                "[]"},
+               {"var same = ['es_ES']; var first = spell.checkWord('maison', same); "
+                "same[0] = 'fr_FR'; [first, spell.checkWord('maison', same)]",
+                R"x([[""],null])x"},
+           });
+}
+
 TEST_F(ScriptAnswersTest, PassesOnWhatGettersAndTrapsThrow)
 {
     Script script;

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace test {
 namespace {
@@ -186,6 +187,47 @@ TEST_F(SpellerTest, WhatANameStandsForIsSeenByTheNextCheck)
         ASSERT_TRUE(make());
         EXPECT_EQ(Accepts(word, {"Mine"}), !before);
     }
+}
+
+TEST_F(SpellerTest, AHeldListAnswersAsAFreshOneAndSeesEveryChange)
+{
+    Speller& speller = TheSpeller();
+    const auto accepts = [&](const char* word, const NameArray& names) {
+        return speller.IsCorrect(Word(word), nullptr, names) == kWordAccepted;
+    };
+    const char* words[] = {"house", "haus", "schön", "maison", "Maison", "casa", "", "house"};
+    const std::initializer_list<const char*> lists[] = {
+        {}, {kGermanName}, {"de_DE", "fr"}, {"xx_YY", "de_DE"}, {"xx_YY"}, {kNeutralName}};
+    for (const auto& list : lists) {
+        std::vector<bool> fresh;
+        for (const char* word : words)
+            fresh.push_back(Accepts(word, list));
+        const NameArray held = Names(list);
+        const HeldNames holding(&speller, held);
+        for (size_t index = 0; index < std::size(words); ++index) {
+            SCOPED_TRACE(words[index]);
+            // Now and then another list between two words of the held one.
+            if (index % 3 == 2)
+                accepts("house", Names({"fr"}));
+            EXPECT_EQ(accepts(words[index], held), fresh[index]);
+        }
+    }
+
+    const CQSText mine = Text("Mine");
+    NameArray names = Names({"Mine"});
+    {
+        const HeldNames holding(&speller, names);
+        EXPECT_FALSE(accepts("maison", names));
+        ASSERT_TRUE(speller.customDictionaryCreate(mine, Text("fr"), true));
+        EXPECT_TRUE(accepts("maison", names));
+    }
+    // The same list, changed once it is no longer held.
+    names.remove(0);
+    names.addCopy("de_DE");
+    EXPECT_FALSE(accepts("maison", names));
+    const HeldNames holding(&speller, names);
+    EXPECT_TRUE(accepts("schön", names));
+    EXPECT_FALSE(accepts("maison", names));
 }
 
 } // namespace
