@@ -20,18 +20,10 @@ uint16_t BoundedLength(const Unit* text, size_t limit)
 }
 
 /// The block of a body that went, for the next one. Strings live in one thread, as their counts do.
+/// It has no destructor, so that a string that outlives the others at the end of the program
+/// still finds it; the one block it may hold then stays reachable, and is no leak.
 class SpareBody {
 public:
-    SpareBody() = default;
-    SpareBody(const SpareBody&) = delete;
-    SpareBody& operator=(const SpareBody&) = delete;
-    /// A body that goes after this, at the end of the program, gives its block back at once.
-    ~SpareBody()
-    {
-        ::operator delete(std::exchange(mBlock, nullptr));
-        mClosed = true;
-    }
-
     void* Take(size_t size)
     {
         if (!mBlock || size != mSize)
@@ -41,7 +33,7 @@ public:
 
     void Give(void* block, size_t size) noexcept
     {
-        if (mBlock || mClosed) {
+        if (mBlock) {
             ::operator delete(block);
             return;
         }
@@ -52,10 +44,9 @@ public:
 private:
     void* mBlock = nullptr;
     size_t mSize = 0;
-    bool mClosed = false;
 };
 
-SpareBody gSpareBody;
+constinit SpareBody gSpareBody;
 
 } // namespace
 
