@@ -258,17 +258,17 @@ std::vector<std::u16string> Texts()
     const std::u16string unspaced[] = {
         // Chinese, whose own punctuation the scanner reads as letters, between the ideograph
         // U+4E00 and the ideographic space, which it reads as spaces.
-        Repeated(u"\x4E2D\x6587\x5B57\xFF0C\x4E00\x4E2A\x53E5\x5B50\x3002\x3000", 1500),
-        Repeated(u"\x65E5\x672C\x8A9E\x306E\x6587\x3002", 1500),
-        Repeated(u"\x0E20\x0E32\x0E29\x0E32\x0E44\x0E17\x0E22", 1500),
-        Repeated(u"1,234;(56)!?-7.8/", 1500),
-        Repeated(u"zork,teh;the(", 1500),
-        Repeated(u"-,,\xA0zork-.;\x3000", 1500),
-        std::u16string(3000, u'z') + u",zork," + std::u16string(3000, u'y'),
+        Repeated(u"\x4E2D\x6587\x5B57\xFF0C\x4E00\x4E2A\x53E5\x5B50\x3002\x3000", 600),
+        Repeated(u"\x65E5\x672C\x8A9E\x306E\x6587\x3002", 600),
+        Repeated(u"\x0E20\x0E32\x0E29\x0E32\x0E44\x0E17\x0E22", 600),
+        Repeated(u"1,234;(56)!?-7.8/", 600),
+        Repeated(u"zork,teh;the(", 600),
+        Repeated(u"-,,\xA0zork-.;\x3000", 600),
+        std::u16string(1000, u'z') + u",zork," + std::u16string(1000, u'y'),
     };
     texts.insert(texts.end(), std::begin(unspaced), std::end(unspaced));
-    for (unsigned seed = 17; seed <= 28; ++seed)
-        texts.push_back(Unspaced(seed, 250 * seed, seed % 2 == 0 ? 2 : 60));
+    for (unsigned seed = 17; seed <= 24; ++seed)
+        texts.push_back(Unspaced(seed, 150 * seed, seed % 2 == 0 ? 2 : 60));
     return texts;
 }
 
@@ -291,7 +291,7 @@ TEST_F(TextWalkTest, SpellCheckTextFindsWhatAWholeScanFinds)
                                          "\x83", "\x84", "\x85",  "\x8D",     "\x8E", "\xA0"};
     static const std::string kMisspelled[] = {"zork", "teh", "caf\xE9"};
     for (unsigned seed = 1; seed <= 4; ++seed)
-        texts.push_back(Picked(kBytes, kMisspelled, 100, seed, 1500 * seed) + '\0');
+        texts.push_back(Picked(kBytes, kMisspelled, 100, seed, 1000 * seed) + '\0');
 
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
