@@ -5,6 +5,7 @@
 #include "spelling/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -14,6 +15,32 @@ constexpr size_t kMostLeast = 65'536;
 constexpr size_t kMarkSize = kUCSMarker.size();
 /// An escape holds a language and a country between two escape characters.
 constexpr size_t kLongestEscape = 4;
+
+/// What the host makes of each byte of PDFDocEncoding, which it converts byte by byte, worked out
+/// once. Should the host not give one unit for each byte, only the bytes known to read as the same
+/// ASCII character are known.
+const std::array<std::optional<char16_t>, 256>& PDFDocUnits()
+{
+    static const auto units = [] {
+        constexpr int kBytes = 256;
+        std::string bytes;
+        for (int byte = 1; byte < kBytes; ++byte)
+            bytes += char(byte);
+        CEStr converted(EStrEncoding::kPDFDoc);
+        EStrSetBytesWithSize(converted, bytes.data(), EStrEncoding::kPDFDoc, int32_t(bytes.size()));
+        EStrSetEncoding(converted, EStrEncoding::kUCS2);
+        const bool isOneEach = EStrGetCharLen(converted) == int32_t(bytes.size());
+        std::array<std::optional<char16_t>, kBytes> known{};
+        for (int byte = 1; byte < kBytes; ++byte) {
+            if (isOneEach)
+                known[byte] = EStrCharAt(converted, byte - 1);
+            else if (IsPrintableAscii(char(byte)) || byte == '\t' || IsLineEnd(byte))
+                known[byte] = char16_t(byte);
+        }
+        return known;
+    }();
+    return units;
+}
 
 const unsigned char* BytesOf(const void* start)
 {
@@ -61,9 +88,7 @@ char16_t TextUnits::RawAt(size_t index) const
 std::optional<char16_t> TextUnits::KnownAt(size_t index) const
 {
     const char16_t unit = RawAt(index);
-    if (form != Form::kPDFDoc || IsPrintableAscii(char(unit)) || unit == u'\t' || IsLineEnd(unit))
-        return unit;
-    return std::nullopt;
+    return form == Form::kPDFDoc ? PDFDocUnits()[unit] : unit;
 }
 
 CEStr TextUnits::Piece(size_t first, size_t count) const
