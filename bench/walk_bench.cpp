@@ -57,6 +57,29 @@ void LicenceWithSpellCheckWordUnnamed(benchmark::State& state)
 }
 BENCHMARK(LicenceWithSpellCheckWordUnnamed)->Unit(benchmark::kMillisecond);
 
+/// The licence texts with each run of spaces, tabs and line ends put as one of the other
+/// separators that the scanner knows, in turn: marks between cells, and the spaces of scripts
+/// written without plain ones. A PDF text string in UTF-16, cut at `size` units.
+std::string UnspacedLicenceProse(size_t size)
+{
+    static constexpr char16_t kSeparators[] = {u',', u'/', u';', u'\x3000', u'\xA0', u'\x2014'};
+    const std::string prose = LicenceProse(size + size / 4);
+    std::u16string units;
+    size_t turn = 0;
+    for (size_t index = 0; index < prose.size() && units.size() < size; ++index) {
+        const bool isSpace = prose[index] == ' ' || prose[index] == '\t' || prose[index] == '\n' ||
+                             prose[index] == '\r';
+        if (!isSpace)
+            units += char16_t(prose[index]);
+        else if (units.empty() || units.back() != kSeparators[turn % std::size(kSeparators)])
+            units += kSeparators[++turn % std::size(kSeparators)];
+    }
+    std::string bytes = "\xFE\xFF";
+    for (const char16_t unit : units)
+        bytes.append({char(unit >> 8), char(unit & 0xFF)});
+    return bytes.append(2, '\0');
+}
+
 /// Calls `SpellCheckText` again after each misspelled word until none is left.
 int WalkWithSpellCheckText(const std::string& text)
 {
@@ -117,27 +140,60 @@ BENCHMARK(WalkSpellCheckText)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-void WalkSpellGetNextWord(benchmark::State& state)
+void WalkUnspacedSpellCheckText(benchmark::State& state)
 {
-    const std::string bytes = LicenceProse(size_t(state.range(0)));
-    if (bytes.empty())
+    const std::string text = UnspacedLicenceProse(size_t(state.range(0)));
+    if (LicenceProse().empty())
         return state.SkipWithError("no licence texts");
+    for ([[maybe_unused]] auto iteration : state)
+        state.counters["misspelled"] = WalkWithSpellCheckText(text);
+}
+BENCHMARK(WalkUnspacedSpellCheckText)
+    ->Arg(kMegabyte / 5)
+    ->Arg(2 * kMegabyte)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// Calls `SpellGetNextWord` again after each word until none is left.
+void WalkWithSpellGetNextWord(benchmark::State& state, const std::string& bytes, QSBool filter)
+{
     const Owned<QSText, QSTextDestroy> text(QSTextFromPDText(bytes.c_str()));
     const SpellGetNextWordProc next = QUIL_CALL(SpellTable(), SpellGetNextWord);
     for ([[maybe_unused]] auto iteration : state) {
         int words = 0;
         int32_t start = 0;
         int32_t end = 0;
-        while (QSText word = CallForeign(next, text.get(), &start, &end, QSBool{1})) {
+        while (QSText word = CallForeign(next, text.get(), &start, &end, filter)) {
             QSTextDestroy(word);
             ++words;
         }
         state.counters["words"] = words;
     }
 }
+
+void WalkSpellGetNextWord(benchmark::State& state)
+{
+    const std::string bytes = LicenceProse(size_t(state.range(0)));
+    if (bytes.empty())
+        return state.SkipWithError("no licence texts");
+    WalkWithSpellGetNextWord(state, bytes, QSBool{1});
+}
 BENCHMARK(WalkSpellGetNextWord)
     ->Arg(kMegabyte)
     ->Arg(10 * kMegabyte)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// Without the filter, as a caller that wants every word and mark does.
+void WalkUnspacedSpellGetNextWord(benchmark::State& state)
+{
+    if (LicenceProse().empty())
+        return state.SkipWithError("no licence texts");
+    WalkWithSpellGetNextWord(state, UnspacedLicenceProse(size_t(state.range(0))), QSBool{0});
+}
+BENCHMARK(WalkUnspacedSpellGetNextWord)
+    ->Arg(kMegabyte / 5)
+    ->Arg(2 * kMegabyte)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -154,6 +210,16 @@ const Target kTextWalk("a walk of SpellCheckText over 10 MB of the licences, ove
 const Target kWordWalk("a walk of SpellGetNextWord over 10 MB of the licences, over one of 1 MB",
                        12, "WalkSpellGetNextWord/10000000/iterations:1",
                        "WalkSpellGetNextWord/1000000/iterations:1");
+const Target kUnspacedTextWalk(
+    "a walk of SpellCheckText over 2,000,000 units of the licences without plain spaces, over "
+    "one of 200,000",
+    12, "WalkUnspacedSpellCheckText/2000000/iterations:1",
+    "WalkUnspacedSpellCheckText/200000/iterations:1");
+const Target kUnspacedWordWalk(
+    "a walk of SpellGetNextWord, unfiltered, over 2,000,000 units of the licences without plain "
+    "spaces, over one of 200,000",
+    12, "WalkUnspacedSpellGetNextWord/2000000/iterations:1",
+    "WalkUnspacedSpellGetNextWord/200000/iterations:1");
 
 } // namespace
 } // namespace bench

@@ -1,21 +1,46 @@
 #include "services/text_pieces.h"
 
+#include "common/characters.h"
 #include "common/estr_buffer.h"
+#include "spelling/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <string_view>
 
 namespace {
 
-/// The spaces after which a piece may end: the scanner classes each of them as the plain space,
-/// and texts split into lines or cells may hold no plain space at all.
-constexpr std::u16string_view kPieceEnds = u" \n\r\t";
 /// Large enough that making a piece costs little beside scanning it.
 constexpr size_t kMostLeast = 65'536;
 constexpr size_t kMarkSize = kUCSMarker.size();
 /// An escape holds a language and a country between two escape characters.
 constexpr size_t kLongestEscape = 4;
+
+/// What the host makes of each byte of PDFDocEncoding, which it converts byte by byte, worked out
+/// once. Should the host not give one unit for each byte, only the bytes known to read as the same
+/// ASCII character are known.
+const std::array<std::optional<char16_t>, 256>& PDFDocUnits()
+{
+    static const auto units = [] {
+        constexpr int kBytes = 256;
+        std::string bytes;
+        for (int byte = 1; byte < kBytes; ++byte)
+            bytes += char(byte);
+        CEStr converted(EStrEncoding::kPDFDoc);
+        EStrSetBytesWithSize(converted, bytes.data(), EStrEncoding::kPDFDoc, int32_t(bytes.size()));
+        EStrSetEncoding(converted, EStrEncoding::kUCS2);
+        const bool isOneEach = EStrGetCharLen(converted) == int32_t(bytes.size());
+        std::array<std::optional<char16_t>, kBytes> known{};
+        for (int byte = 1; byte < kBytes; ++byte) {
+            if (isOneEach)
+                known[byte] = EStrCharAt(converted, byte - 1);
+            else if (IsPrintableAscii(char(byte)) || byte == '\t' || IsLineEnd(byte))
+                known[byte] = char16_t(byte);
+        }
+        return known;
+    }();
+    return units;
+}
 
 const unsigned char* BytesOf(const void* start)
 {
@@ -60,6 +85,12 @@ char16_t TextUnits::RawAt(size_t index) const
     return 0;
 }
 
+std::optional<char16_t> TextUnits::KnownAt(size_t index) const
+{
+    const char16_t unit = RawAt(index);
+    return form == Form::kPDFDoc ? PDFDocUnits()[unit] : unit;
+}
+
 CEStr TextUnits::Piece(size_t first, size_t count) const
 {
     if (form == Form::kPDFDoc) {
@@ -95,7 +126,7 @@ bool TextPieces::Next(CEStr& piece, int32_t& base)
             mAtEnd = true;
             break;
         }
-        if (kPieceEnds.find(unit) != kPieceEnds.npos && end + 1 - mNext >= mLeast) {
+        if (end + 1 - mNext >= mLeast && MayEndAfter(end)) {
             ++end;
             break;
         }
@@ -109,6 +140,23 @@ bool TextPieces::Next(CEStr& piece, int32_t& base)
     mNext = end;
     mLeast = std::min(2 * mLeast, kMostLeast);
     return true;
+}
+
+bool TextPieces::MayEndAfter(size_t index) const
+{
+    const std::optional<char16_t> at = mText.KnownAt(index);
+    if (!at)
+        return false;
+    // The stored neighbours tell whether a surrogate has its other half; the known ones, what the
+    // scanner reads on either side of the unit.
+    const char16_t previous = index > 0 ? mText.RawAt(index - 1) : 0;
+    const char16_t next = mText.RawAt(index + 1);
+    const char16_t afterNext = next != 0 && IsSurrogate(next) ? mText.RawAt(index + 2) : 0;
+    const std::optional<char16_t> before = index > 0 ? mText.KnownAt(index - 1) : char16_t{0};
+    const std::optional<char16_t> after = mText.KnownAt(index + 1);
+    return Scanner::MayCutAfter(before, Scanner::ReadAs(previous, *at, next),
+                                after ? std::optional(Scanner::ReadAs(*at, *after, afterNext))
+                                      : std::nullopt);
 }
 
 bool ReadExtent::Reaches(const TextUnits& text, size_t position)

@@ -20,6 +20,9 @@ struct TextUnits {
 
     /// The unit as it is stored; for PDFDocEncoding the byte. The unit after the last is 0.
     char16_t RawAt(size_t index) const;
+    /// The unit as converting the text gives it, where the stored unit alone tells that. The unit
+    /// after the last is 0.
+    std::optional<char16_t> KnownAt(size_t index) const;
     /// `count` units from `first`, in UCS-2, as converting the whole text would have given them.
     CEStr Piece(size_t first, size_t count) const;
 
@@ -27,10 +30,11 @@ struct TextUnits {
     Form form = Form::kPDFDoc;
 };
 
-/// A piece ends just after a plain space, a line end or a tab, or at the end of the text. No step
-/// of the scanner reads across such a space: a word ends before it, or a skip goes over it. So
+/// A piece ends at the end of the text, or just after a unit where the scanner allows a cut: a
+/// space, or a mark such as a comma between words. No step of the scanner reads across such a unit
+/// in a way that a new scan after it would not: a word ends before it, or a skip goes over it. So
 /// scanning the pieces one after another finds the words and ranges that one scan of the whole text
-/// finds.
+/// finds, also in a text without plain spaces.
 class TextPieces {
 public:
     /// `from` must not lie beyond the end of the text. `least` is the size of the first piece, and
@@ -48,6 +52,9 @@ public:
     size_t Reached() const { return mNext; }
 
 private:
+    /// Whether a piece may end after the unit at `index`, which is not the end of the text.
+    bool MayEndAfter(size_t index) const;
+
     TextUnits mText;
     size_t mNext;
     size_t mLeast;

@@ -17,10 +17,9 @@ constexpr char16_t kSpace = u' ';
 char16_t ScannedUnit(const _EStrRec* text, int32_t index)
 {
     const char16_t unit = EStrCharAt(text, index);
-    if (!IsSurrogate(unit) || IsSurrogatePair(unit, EStrCharAt(text, index + 1)) ||
-        IsSurrogatePair(EStrCharAt(text, index - 1), unit))
-        return unit;
-    return kSpace;
+    return IsSurrogate(unit)
+               ? Scanner::ReadAs(EStrCharAt(text, index - 1), unit, EStrCharAt(text, index + 1))
+               : unit;
 }
 
 /// A text's units, read without working the encoding and the length out again for each one. The
@@ -361,6 +360,31 @@ bool Scanner::IsRoman(char16_t c)
 bool Scanner::IsRoman(const _EStrRec* text, int32_t index)
 {
     return !IsWhiteSpace(text, index);
+}
+
+char16_t Scanner::ReadAs(char16_t previous, char16_t unit, char16_t next)
+{
+    if (!IsSurrogate(unit) || IsSurrogatePair(unit, next) || IsSurrogatePair(previous, unit))
+        return unit;
+    return kSpace;
+}
+
+bool Scanner::MayCutAfter(std::optional<char16_t> before, char16_t at,
+                          std::optional<char16_t> after)
+{
+    // A space that is no mark: a skip over white space goes on across it as the skip that begins
+    // the next scan does, and every other part of a step stops before it.
+    if (IsWhiteSpace(at) && !IsWordCharacter(at))
+        return true;
+    if (IsRoman(at))
+        return false;
+    // A mark that separates words is just as safe, but for one skip: the skip over marks that a
+    // step makes after stopping at a Roman mark ("-" or ".") goes on across it, where the next
+    // scan would skip white space instead. The two differ when the first unit that is no mark is
+    // a space, which the one scan hands out as a word of one character and the other skips. Such
+    // a skip reaches `at` only over a mark before it, and a Roman unit after `at` ends it and the
+    // next scan's skip at the same place.
+    return (before && !IsWordCharacter(*before)) || (after && *after != 0 && IsRoman(*after));
 }
 
 bool Scanner::HasDigits(const _EStrRec* word)

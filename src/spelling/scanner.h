@@ -53,6 +53,15 @@ public:
     static bool IsWhiteSpace(const _EStrRec* text, int32_t index);
     static bool IsRoman(char16_t c);
     static bool IsRoman(const _EStrRec* text, int32_t index);
+    /// The unit as the scanner reads it between its neighbours: a surrogate without its other half
+    /// reads as the space. A neighbour outside the text is 0.
+    static char16_t ReadAs(char16_t previous, char16_t unit, char16_t next);
+    /// Whether a scan may be cut just after `at`: scanning the text up to it and the text after
+    /// it, each on its own, finds the words and ranges that one scan of all of it finds, with the
+    /// filter and without. Each unit is as `ReadAs` gives it; `before` (0 at the start of the
+    /// text) and `after` are absent where they are not known.
+    static bool MayCutAfter(std::optional<char16_t> before, char16_t at,
+                            std::optional<char16_t> after);
 
     static bool HasDigits(const _EStrRec* word);
     static bool IsNumber(const _EStrRec* word);

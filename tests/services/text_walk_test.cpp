@@ -132,6 +132,94 @@ std::u16string Mixed(unsigned seed, size_t length)
     return text;
 }
 
+/// Parts picked at random to `length` units or a little more, one in `rarity` from `rare`: a
+/// walk of `SpellCheckText` stops only at misspelled words, so rare ones make it read long
+/// stretches, and pieces end there.
+template <class Part, size_t kCommon, size_t kRare>
+auto Picked(const Part (&common)[kCommon], const Part (&rare)[kRare], unsigned rarity,
+            unsigned seed, size_t length)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<size_t> pickCommon(0, kCommon - 1);
+    std::uniform_int_distribution<size_t> pickRare(0, kRare - 1);
+    std::uniform_int_distribution<unsigned> chance(1, rarity);
+    std::basic_string<std::remove_cvref_t<decltype(common[0][0])>> text;
+    while (text.size() < length)
+        text += chance(random) == 1 ? rare[pickRare(random)] : common[pickCommon(random)];
+    return text;
+}
+
+/// Words, digits, marks, the other spaces, other scripts and surrogates, with no plain space, tab
+/// or line end between them, so that a piece can end only at the other spaces and at the marks that
+/// separate words. A Roman mark ("-" or ".") before marks and a space is where a scan goes on
+/// across a mark.
+std::u16string Unspaced(unsigned seed, size_t length, unsigned rarity)
+{
+    static const std::u16string kCommon[] = {
+        u"the",
+        u"hand",
+        u"radio",
+        u"NASA",
+        u"abc1",
+        u"12,345",
+        u"3.14",
+        u"a",
+        u",",
+        u";",
+        u"(",
+        u")",
+        u"!?",
+        u"/",
+        u"\"",
+        u"\x2014",
+        u"\x2026",
+        u"\xE000",
+        u"\x2011",
+        u"-",
+        u".",
+        u"-,",
+        u".;\xA0",
+        u"-(\x3000",
+        u"\xA0",
+        u"\x3000",
+        u"\x2009",
+        u"\x4E00",
+        u"\xFF01",
+        u"\x01",
+        u"\x4E2D\x6587",
+        u"\x65E5\x672C\x8A9E\x3001",
+        u"\x3002",
+        u"\xFF0C",
+        u"\xD83D\xDE00",
+        u"\xD800",
+        u"\xDC00",
+        std::u16string(70, u'z'),
+        std::u16string(40, u','),
+        std::u16string(40, u'-'),
+    };
+    static const std::u16string kMisspelled[] = {
+        u"zork",
+        u"teh",
+        u"don't",
+        u"well-known",
+        u"e.g.",
+        u"x.y.",
+        u"\x201Czork\x201D",
+        u"\x1Bzork",
+        u"\x0E20\x0E32\x0E29\x0E32\x0E44\x0E17\x0E22",
+    };
+    return Picked(kCommon, kMisspelled, rarity, seed, length);
+}
+
+/// `part` again and again, to `length` units or a little more.
+std::u16string Repeated(const std::u16string& part, size_t length)
+{
+    std::u16string text;
+    while (text.size() < length)
+        text += part;
+    return text;
+}
+
 /// The same units as a PDF text string: PDFDocEncoding when it holds them, else UTF-16.
 std::string PDTextOfText(const std::u16string& units, const std::u16string& escape = u"")
 {
@@ -166,6 +254,21 @@ std::vector<std::u16string> Texts()
             text += unit == u' ' ? kOtherSpaces[(seed + text.size()) % 4] : std::u16string(1, unit);
         texts.push_back(text);
     }
+    // Texts without a plain space, tab or line end at all.
+    const std::u16string unspaced[] = {
+        // Chinese, whose own punctuation the scanner reads as letters, between the ideograph
+        // U+4E00 and the ideographic space, which it reads as spaces.
+        Repeated(u"\x4E2D\x6587\x5B57\xFF0C\x4E00\x4E2A\x53E5\x5B50\x3002\x3000", 600),
+        Repeated(u"\x65E5\x672C\x8A9E\x306E\x6587\x3002", 600),
+        Repeated(u"\x0E20\x0E32\x0E29\x0E32\x0E44\x0E17\x0E22", 600),
+        Repeated(u"1,234;(56)!?-7.8/", 600),
+        Repeated(u"zork,teh;the(", 600),
+        Repeated(u"-,,\xA0zork-.;\x3000", 600),
+        std::u16string(1000, u'z') + u",zork," + std::u16string(1000, u'y'),
+    };
+    texts.insert(texts.end(), std::begin(unspaced), std::end(unspaced));
+    for (unsigned seed = 17; seed <= 24; ++seed)
+        texts.push_back(Unspaced(seed, 150 * seed, seed % 2 == 0 ? 2 : 60));
     return texts;
 }
 
@@ -181,6 +284,14 @@ TEST_F(TextWalkTest, SpellCheckTextFindsWhatAWholeScanFinds)
     texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x1B"));
     texts.push_back(PDTextOfText(u"zork the teh", u"\x1B\x65\x6E\x55\x53\x1B"));
     texts.push_back(std::string("h\x7F\x9F\xAD\xFFnd zork caf\xE9") + '\0');
+    // PDFDocEncoding without spaces, with bytes that read as other characters than their units:
+    // the euro sign, which joins words into one that is not checked, and dashes, an ellipsis and
+    // quotation marks between words.
+    static const std::string kBytes[] = {"the",  "hand", "house", "\xA0zork", ",",    "-",   ";",
+                                         "\x83", "\x84", "\x85",  "\x8D",     "\x8E", "\xA0"};
+    static const std::string kMisspelled[] = {"zork", "teh", "caf\xE9"};
+    for (unsigned seed = 1; seed <= 4; ++seed)
+        texts.push_back(Picked(kBytes, kMisspelled, 100, seed, 1000 * seed) + '\0');
 
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));

@@ -179,6 +179,9 @@ TEST_F(SpellerTest, WhatANameStandsForIsSeenByTheNextCheck)
         {"opened", "zorblat", false,
          [&] { return speller.customDictionaryOpen(mine, file, true); }},
         {"closed", "maison", true, [&] { return speller.customDictionaryClose(mine); }},
+        {"made again", "maison", false,
+         [&] { return speller.customDictionaryCreate(mine, Text("fr"), true); }},
+        {"deleted", "maison", true, [&] { return speller.customDictionaryDelete(mine); }},
     };
     for (const auto& [change, word, before, make] : cases) {
         SCOPED_TRACE(change);

@@ -330,6 +330,18 @@ TEST_F(SpellPrefsTest, ALanguageCheckedOrUncheckedCountsFromTheNextCheck)
     EXPECT_EQ(SpellerGet()->GetLanguageID(), LanguageOf(kEnglish));
 }
 
+TEST_F(SpellPrefsTest, AStoredOrderCountsFromTheCheckAfterTheTableIsReset)
+{
+    // A save less its change of the current language, which the table would learn of by itself.
+    QVDoc doc = PdfBuilder().Open();
+    EXPECT_FALSE(Accepts("Haus", doc));
+    EXPECT_TRUE(Accepts("house", doc));
+    StoreOrder({LanguageOf(kGerman)});
+    SpellerHFTReset();
+    EXPECT_TRUE(Accepts("Haus", doc));
+    EXPECT_FALSE(Accepts("house", doc));
+}
+
 TEST_F(SpellPrefsTest, WithEveryRowUncheckedSaveKeepsTheCurrentLanguageAlone)
 {
     StoreOrder({LanguageOf(kGerman), 99});
