@@ -95,9 +95,9 @@ void CheckWithNuspell(benchmark::State& state)
 }
 BENCHMARK(CheckWithNuspell)->Unit(benchmark::kMicrosecond);
 
-const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 2.5,
+const Target kChecking("checking prose with one named dictionary, over Nuspell alone", 2,
                        "CheckWithSpeller", "CheckWithNuspell");
-const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 3,
+const Target kCheckWord("SpellCheckWord on each word of prose, over Nuspell alone", 2,
                         "CheckWithSpellCheckWord", "CheckWithNuspell");
 const Target kCheckText("SpellCheckText on prose, over Nuspell alone", 2, "CheckWithSpellCheckText",
                         "CheckWithNuspell");
