@@ -172,10 +172,22 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
         return nullptr;
     // The scan goes on after the latest word, or starts at `start` while `end` is 0.
     const int32_t from = *end > 0 ? *end : std::max(*start, 0);
-    const TextUnits units = TextUnits::OfUnicode(QSTextGetUnicode(text));
-    // An escape character at the head may be taken for a language escape; only the whole text
-    // tells, and so does a zero unit, which may end the text or be a character of it.
-    if (units.RawAt(0) == kLanguageEscape || !mWordExtent.Reaches(units, size_t(from)))
+    const char16_t* const raw = QSTextGetUnicode(text);
+    // An escape character at the head may be taken for a language escape, and only a conversion
+    // of the whole text tells. A walk starts at 0 and makes it then; a start of 0 also makes it
+    // again for a new text that the host happens to keep where the former one was.
+    size_t skip = 0;
+    if (raw[0] == kLanguageEscape) {
+        if (from == 0 || !mWordHead.Knows(raw))
+            return NextWordNotingHead(text, start, end, flags);
+        if (!mWordHead.Skip())
+            return NextWordOfWholeText(text, start, end, flags);
+        skip = *mWordHead.Skip();
+    }
+    // The positions count the units that the conversion leaves.
+    const TextUnits units = TextUnits::OfUnicode(raw + skip);
+    // A zero unit may end the text or be a character of it: only the whole text tells.
+    if (!mWordExtent.Reaches(units, size_t(from)))
         return NextWordOfWholeText(text, start, end, flags);
 
     TextPieces pieces(units, size_t(from), kWordPiece);
@@ -205,6 +217,21 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
 QSText SpellerHFT::NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags)
 {
     Scanner scanner(text, *start, *end);
+    return NextWord(scanner, start, end, flags);
+}
+
+QSText SpellerHFT::NextWordNotingHead(QSText text, int32_t* start, int32_t* end, uint16_t flags)
+{
+    // The scanner's own conversion, made here so that its units can be compared with the host's.
+    CEStr whole = EStrNewFromQSText(text);
+    if (EStrGetCharLen(whole) > 0)
+        EStrSetEncoding(whole, EStrEncoding::kUCS2);
+    const char16_t* const raw = QSTextGetUnicode(text);
+    const std::optional<size_t> skip = ConvertedHead::SkipOf(raw, EStrUnits(whole));
+    mWordHead.Note(raw, skip);
+    if (skip)
+        mWordExtent.NoteEnd(TextUnits::OfUnicode(raw + *skip), size_t(EStrGetCharLen(whole)));
+    Scanner scanner(std::move(whole), *start, *end);
     return NextWord(scanner, start, end, flags);
 }
 

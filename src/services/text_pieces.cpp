@@ -188,3 +188,12 @@ bool ReadExtent::EndsAt(const TextUnits& text, size_t index) const
 {
     return text.start == mText && mEnd == index;
 }
+
+std::optional<size_t> ConvertedHead::SkipOf(const char16_t* units, std::u16string_view converted)
+{
+    const std::u16string_view raw(units);
+    if (converted.size() > raw.size())
+        return std::nullopt;
+    const size_t skip = raw.size() - converted.size();
+    return raw.substr(skip) == converted ? std::optional(skip) : std::nullopt;
+}

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 /// Where a text's units are and how they are written.
 struct TextUnits {
@@ -82,4 +83,31 @@ private:
     const void* mText = nullptr;
     size_t mKnown = 0;
     std::optional<size_t> mEnd;
+};
+
+/// How many units at the head of a caller's latest host text the conversion of all of it takes
+/// off, for a text that opens with an escape character. Whether the conversion takes a language
+/// escape off such a head depends also on whether the host text carries a language of its own,
+/// which the host shows only in a conversion of all the text. So a walk converts all of it once,
+/// at its first call, and then reads the rest of the units as those of any other text. A text that
+/// another call names again is taken to be unchanged, as `ReadExtent` takes it.
+class ConvertedHead {
+public:
+    /// The units that the conversion took off the head of the host's `units`, when `converted` is
+    /// all the rest of them up to their first zero; none otherwise.
+    static std::optional<size_t> SkipOf(const char16_t* units, std::u16string_view converted);
+
+    /// Whether the latest note was about `text`, the host's units of a host text.
+    bool Knows(const char16_t* text) const { return mText && text == mText; }
+    /// What the latest note found.
+    std::optional<size_t> Skip() const { return mSkip; }
+    void Note(const char16_t* text, std::optional<size_t> skip)
+    {
+        mText = text;
+        mSkip = skip;
+    }
+
+private:
+    const char16_t* mText = nullptr;
+    std::optional<size_t> mSkip;
 };

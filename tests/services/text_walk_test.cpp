@@ -313,15 +313,77 @@ TEST_F(TextWalkTest, SpellCheckTextFindsWhatAWholeScanFinds)
     }
 }
 
+/// Heads of host texts that open with an escape character: a language escape with and without a
+/// country and a closing escape, one cut short, an escape before what is not a code, two escapes,
+/// and surrogates just after the head.
+std::vector<std::u16string> EscapeHeads()
+{
+    return {
+        u"\x1B\x65\x6E\x1B",
+        u"\x1B\x65\x6E\x55\x53\x1B",
+        u"\x1B\x65\x6E",
+        u"\x1B\x65\x6E\x55\x53",
+        u"\x1B\x65\x6E\x55\x53\x65\x6E",
+        u"\x1B\x65\x6E\x1B\x1B",
+        u"\x1B",
+        u"\x1B\x1B",
+        u"\x1B\x1B\x1B",
+        u"\x1B, ",
+        u"\x1B1 ",
+        u"\x1B\x65\x31\x1B",
+        u"\x1B\x65\x6E\x1B\xD83D\xDE00",
+        u"\x1B\xD83D\xDE00",
+        u"\x1B\x65\x6E\xDC00",
+        u"\x1B\x65\x6E\x55\x53\xD800",
+        u"\x1B\x65\x6E\x1B\xD800\xDC00",
+    };
+}
+
+/// Host texts that open with an escape character: each head alone, before words, and before a
+/// long mixed text, and an escape that comes later.
+std::vector<std::u16string> EscapedTexts()
+{
+    std::vector<std::u16string> texts;
+    unsigned seed = 100;
+    for (const std::u16string& head : EscapeHeads()) {
+        texts.push_back(head);
+        texts.push_back(head + u"zork the teh");
+        texts.push_back(head + u" don't zork");
+        texts.push_back(head + Mixed(++seed, 900));
+        texts.push_back(head + Unspaced(++seed, 900, 2));
+    }
+    texts.push_back(u"zork \x1B\x65\x6E\x1Bthe teh");
+    texts.push_back(Mixed(200, 700) + u"\x1B\x65\x6E\x55\x53\x1Bzork");
+    texts.push_back(std::u16string(u"\x1B\x65\x6E\x1Bzork\0the zork", 17));
+    return texts;
+}
+
+/// A text that the host keeps with a language, and with a country, of its own: its conversion
+/// opens with their escape, which is taken off in place of one that opens the units.
+struct Carried {
+    uint16_t language;
+    uint16_t country;
+};
+
 TEST_F(TextWalkTest, SpellGetNextWordFindsWhatAWholeScanFinds)
 {
-    std::vector<std::u16string> texts = Texts();
-    texts.push_back(std::u16string(u"zork\0the zork", 13));
-    texts.push_back(std::u16string(u"zork the\0", 9) + std::u16string(100, u'a') + u" zork");
+    std::vector<std::pair<std::u16string, Carried>> texts;
+    for (const std::u16string& units : Texts())
+        texts.emplace_back(units, Carried{});
+    texts.emplace_back(std::u16string(u"zork\0the zork", 13), Carried{});
+    texts.emplace_back(std::u16string(u"zork the\0", 9) + std::u16string(100, u'a') + u" zork",
+                       Carried{});
+    for (const std::u16string& units : EscapedTexts()) {
+        for (const Carried carried : {Carried{}, Carried{0x6672, 0}, Carried{0x6672, 0x4652}})
+            texts.emplace_back(units, carried);
+    }
 
-    for (const std::u16string& units : texts) {
-        SCOPED_TRACE(testing::PrintToString(units.substr(0, 40)));
+    for (const auto& [units, carried] : texts) {
+        SCOPED_TRACE(testing::PrintToString(units.substr(0, 40)) + " in " +
+                     std::to_string(carried.language) + "-" + std::to_string(carried.country));
         const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
+        QSTextSetLanguage(text.get(), carried.language);
+        QSTextSetCountry(text.get(), carried.country);
         for (const bool filter : {false, true}) {
             for (int32_t start = 0, end = 0;;) {
                 const std::optional<Found> found = TableNextWord(text.get(), start, end, filter);
