@@ -173,19 +173,16 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     // The scan goes on after the latest word, or starts at `start` while `end` is 0.
     const int32_t from = *end > 0 ? *end : std::max(*start, 0);
     const char16_t* const raw = QSTextGetUnicode(text);
-    // An escape character at the head may be taken for a language escape, and only a conversion
-    // of the whole text tells. A walk starts at 0 and makes it then; a start of 0 also makes it
-    // again for a new text that the host happens to keep where the former one was.
-    size_t skip = 0;
-    if (raw[0] == kLanguageEscape) {
-        if (from == 0 || !mWordHead.Knows(raw))
-            return NextWordNotingHead(text, start, end, flags);
-        if (!mWordHead.Skip())
-            return NextWordOfWholeText(text, start, end, flags);
-        skip = *mWordHead.Skip();
-    }
+    // The conversion may take a language escape off the head, or leave a language that the host
+    // keeps with the text ahead of its units; only a conversion of the whole text tells. A walk
+    // starts at 0 and makes it then; a start of 0 also makes it again for a new text that the host
+    // happens to keep where the former one was.
+    if (from == 0 || !mWordHead.Knows(raw))
+        return NextWordNotingHead(text, start, end, flags);
+    if (!mWordHead.Skip())
+        return NextWordOfWholeText(text, start, end, flags);
     // The positions count the units that the conversion leaves.
-    const TextUnits units = TextUnits::OfUnicode(raw + skip);
+    const TextUnits units = TextUnits::OfUnicode(raw + *mWordHead.Skip());
     // A zero unit may end the text or be a character of it: only the whole text tells.
     if (!mWordExtent.Reaches(units, size_t(from)))
         return NextWordOfWholeText(text, start, end, flags);
@@ -227,10 +224,17 @@ QSText SpellerHFT::NextWordNotingHead(QSText text, int32_t* start, int32_t* end,
     if (EStrGetCharLen(whole) > 0)
         EStrSetEncoding(whole, EStrEncoding::kUCS2);
     const char16_t* const raw = QSTextGetUnicode(text);
-    const std::optional<size_t> skip = ConvertedHead::SkipOf(raw, EStrUnits(whole));
+    const std::u16string_view converted = EStrUnits(whole);
+    std::optional<size_t> skip = ConvertedHead::SkipOf(raw, converted);
+    if (skip) {
+        mWordExtent.NoteEnd(TextUnits::OfUnicode(raw + *skip), converted.size());
+    } else if (converted.starts_with(std::u16string_view(raw))) {
+        // The host's units end at a zero unit that the text holds, and up to it the conversion
+        // has them as they are: pieces read no further, and a scan that reaches it takes the
+        // whole text.
+        skip = 0;
+    }
     mWordHead.Note(raw, skip);
-    if (skip)
-        mWordExtent.NoteEnd(TextUnits::OfUnicode(raw + *skip), size_t(EStrGetCharLen(whole)));
     Scanner scanner(std::move(whole), *start, *end);
     return NextWord(scanner, start, end, flags);
 }

@@ -40,8 +40,7 @@ private:
     QSText doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags);
     /// What `doSpellGetNextWord` answers, worked out on a copy of all the text.
     static QSText NextWordOfWholeText(QSText text, int32_t* start, int32_t* end, uint16_t flags);
-    /// The same for a text that opens with an escape character, noting how the conversion of all
-    /// of it relates to the host's units.
+    /// The same, noting how the conversion of all of the text relates to the host's units.
     QSText NextWordNotingHead(QSText text, int32_t* start, int32_t* end, uint16_t flags);
     /// The scanner's next word, with its range.
     static QSText NextWord(Scanner& scanner, int32_t* start, int32_t* end, uint16_t flags);

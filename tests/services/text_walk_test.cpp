@@ -377,6 +377,12 @@ TEST_F(TextWalkTest, SpellGetNextWordFindsWhatAWholeScanFinds)
         for (const Carried carried : {Carried{}, Carried{0x6672, 0}, Carried{0x6672, 0x4652}})
             texts.emplace_back(units, carried);
     }
+    // A language that is not two letters stays in the conversion, ahead of the text's units.
+    for (const std::u16string& units : {std::u16string(u"zork the teh"), Mixed(300, 600),
+                                        std::u16string(u"\x1B\x65\x6E\x1Bzork the")}) {
+        for (const Carried carried : {Carried{0x0041, 0}, Carried{0x6672, 0x0031}})
+            texts.emplace_back(units, carried);
+    }
 
     for (const auto& [units, carried] : texts) {
         SCOPED_TRACE(testing::PrintToString(units.substr(0, 40)) + " in " +
