@@ -173,10 +173,14 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     // The scan goes on after the latest word, or starts at `start` while `end` is 0.
     const int32_t from = *end > 0 ? *end : std::max(*start, 0);
     const char16_t* const raw = QSTextGetUnicode(text);
-    // The conversion may take a language escape off the head, or leave a language that the host
-    // keeps with the text ahead of its units; only a conversion of the whole text tells. A walk
-    // starts at 0 and makes it then; a start of 0 also makes it again for a new text that the host
-    // happens to keep where the former one was.
+    // An escape character at the head may be taken for a language escape, or not when the host
+    // keeps a language with the text, which may change between two calls: only the whole text
+    // tells.
+    if (raw[0] == kLanguageEscape)
+        return NextWordOfWholeText(text, start, end, flags);
+    // A language that is not two letters stays in the conversion, ahead of the units, and only a
+    // conversion of the whole text shows it. A walk starts at 0 and makes it then; a start of 0
+    // also makes it again for a new text that the host happens to keep where the former one was.
     if (from == 0 || !mWordHead.Knows(raw))
         return NextWordNotingHead(text, start, end, flags);
     if (!mWordHead.Skip())

@@ -86,12 +86,11 @@ private:
 };
 
 /// How many units at the head of a caller's latest host text the conversion of all of it takes
-/// off. The conversion takes a language escape off a head that opens with the escape character,
-/// unless the host text carries a language of its own, whose escape goes in its place; a language
-/// that is not two letters stays, ahead of the text's units. The host shows its language only in a
-/// conversion of all the text, so a walk converts all of it once, at its first call, and then reads
-/// the rest of the units as those of any other text. A text that another call names again is taken
-/// to be unchanged, as `ReadExtent` takes it.
+/// off. A language that the host keeps with the text and that is not two letters stays in the
+/// conversion, ahead of the text's units, and the host shows it only in a conversion of all the
+/// text; so a walk converts all of it once, at its first call, and then reads the units as those of
+/// any other text where the conversion has them as they are. A text that another call names again
+/// is taken to be unchanged, as `ReadExtent` takes it.
 class ConvertedHead {
 public:
     /// The units that the conversion took off the head of the host's `units`, when `converted` is

@@ -336,6 +336,11 @@ std::vector<std::u16string> EscapeHeads()
         u"\x1B\x65\x6E\xDC00",
         u"\x1B\x65\x6E\x55\x53\xD800",
         u"\x1B\x65\x6E\x1B\xD800\xDC00",
+        // Language escapes as the host writes them: two letters in one unit.
+        u"\x1B\x656E\x1B",
+        u"\x1B\x656E\x5553\x1B",
+        u"\x1B\x656E",
+        u"\x1B\x656E\x1B\xD83D\xDE00",
     };
 }
 
@@ -407,6 +412,32 @@ TEST_F(TextWalkTest, SpellGetNextWordFindsWhatAWholeScanFinds)
             }
         }
         EXPECT_EQ(TableNextWord(text.get(), 0, int32_t(units.size()) + 5, false), std::nullopt);
+    }
+}
+
+/// A language that the host keeps with a text may change between two calls of a walk, and with it
+/// what the conversion takes off an escape at the head.
+TEST_F(TextWalkTest, SpellGetNextWordSeesALanguageSetDuringAWalk)
+{
+    for (const std::u16string units : {u"zork the teh zork", u"\x1B\x656E\x1Bzork the teh zork",
+                                       u"\x1B\x65\x6E\x1Bzork the teh zork"}) {
+        SCOPED_TRACE(testing::PrintToString(units));
+        for (const uint16_t language : {uint16_t(0x6672), uint16_t(0x0041)}) {
+            const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
+            std::optional<Found> found = TableNextWord(text.get(), 0, 0, false);
+            ASSERT_TRUE(found);
+            QSTextSetLanguage(text.get(), language);
+            while (found) {
+                const int32_t inside = found->end + 1;
+                EXPECT_EQ(TableNextWord(text.get(), inside, 0, false),
+                          WholeTextNextWord(text.get(), inside, 0, false))
+                    << "from " << inside;
+                const Found latest = *found;
+                found = TableNextWord(text.get(), latest.start, latest.end, false);
+                ASSERT_EQ(found, WholeTextNextWord(text.get(), latest.start, latest.end, false))
+                    << "from " << latest.start << '-' << latest.end;
+            }
+        }
     }
 }
 
