@@ -228,7 +228,7 @@ QSText SpellerHFT::NextWordNotingHead(QSText text, int32_t* start, int32_t* end,
     if (EStrGetCharLen(whole) > 0)
         EStrSetEncoding(whole, EStrEncoding::kUCS2);
     const char16_t* const raw = QSTextGetUnicode(text);
-    const std::u16string_view converted = EStrUnits(whole);
+    const std::u16string converted = EStrUnits(whole);
     std::optional<size_t> skip = ConvertedHead::SkipOf(raw, converted);
     if (skip) {
         mWordExtent.NoteEnd(TextUnits::OfUnicode(raw + *skip), converted.size());

@@ -422,7 +422,7 @@ TEST_F(TextWalkTest, SpellGetNextWordSeesALanguageSetDuringAWalk)
     for (const std::u16string units : {u"zork the teh zork", u"\x1B\x656E\x1Bzork the teh zork",
                                        u"\x1B\x65\x6E\x1Bzork the teh zork"}) {
         SCOPED_TRACE(testing::PrintToString(units));
-        for (const uint16_t language : {uint16_t(0x6672), uint16_t(0x0041)}) {
+        for (const uint16_t language : {uint16_t(0x6672), uint16_t(0x6465)}) {
             const Owned<QSText, QSTextDestroy> text(quilhost::NewText(units));
             std::optional<Found> found = TableNextWord(text.get(), 0, 0, false);
             ASSERT_TRUE(found);
