@@ -17,16 +17,11 @@
 namespace bench {
 namespace {
 
-const std::vector<std::string>& AcceptedWords()
-{
-    return LicenceAcceptedWords();
-}
-
 /// Defines `words`, the accepted words, and `names`, the list that each call is given.
 std::string Definitions()
 {
     std::string source = "var names = ['en_US']; var words = [";
-    for (const std::string& word : AcceptedWords()) {
+    for (const std::string& word : LicenceAcceptedWords()) {
         source += '"';
         for (const char c : word) {
             if (c == '"' || c == '\\')
@@ -46,7 +41,7 @@ constexpr const char* kCheckAll = "var accepted = 0;"
 
 void AcceptedWithScript(benchmark::State& state)
 {
-    if (AcceptedWords().empty())
+    if (LicenceAcceptedWords().empty())
         return state.SkipWithError("no licence texts");
     std::ostringstream console;
     const KVContext context = quilhost::OpenContext({.console = &console});
@@ -56,7 +51,7 @@ void AcceptedWithScript(benchmark::State& state)
         quilhost::RunScript(context, kCheckAll, "check.js");
     }
     quilhost::CloseContext(context);
-    if (console.str() != std::to_string(AcceptedWords().size()) + "\n")
+    if (console.str() != std::to_string(LicenceAcceptedWords().size()) + "\n")
         state.SkipWithError("the script refused a correct word");
 }
 BENCHMARK(AcceptedWithScript)->Unit(benchmark::kMillisecond);
@@ -64,8 +59,10 @@ BENCHMARK(AcceptedWithScript)->Unit(benchmark::kMillisecond);
 void AcceptedWithNuspell(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(std::ranges::count_if(
-            AcceptedWords(), [](const std::string& word) { return BareNuspell().spell(word); }));
+        benchmark::DoNotOptimize(
+            std::ranges::count_if(LicenceAcceptedWords(), [](const std::string& word) {
+                return BareNuspell().spell(word);
+            }));
     }
 }
 BENCHMARK(AcceptedWithNuspell)->Unit(benchmark::kMillisecond);

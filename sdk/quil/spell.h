@@ -131,7 +131,8 @@ QUIL_OP(SpellTable, 18, int32_t, SpellHyphenateWord,
 /* The first word from `end` on, or from `start` on while `end` is 0, with its range in both; so
  * start with 0 and 0, and call again for each word. Null when none is left. The caller destroys the
  * text. Needs no dictionary. As with SpellCheckText, a text changed between two calls, or another
- * text at the same address, must not be shorter than where the next call begins.
+ * text at the same address, must not be shorter than where the next call begins; a language set on
+ * it between two calls must be one of two letters.
  */
 QUIL_OP(SpellTable, 19, QSText, SpellGetNextWord,
         (QSText text, int32_t* start, int32_t* end, uint16_t flags));

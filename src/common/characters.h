@@ -12,7 +12,7 @@ bool miUCSIsDigit(char16_t unit, bool asciiOnly);
 char16_t miGetUserNativeZeroDigit();
 bool miIsCurrentKeyBoardRightToLeft();
 
-/// A byte that every host encoding and PDFDocEncoding read as the same ASCII character.
+/// A byte that PDFDocEncoding, and every encoding read as it, read as the same ASCII character.
 constexpr bool IsPrintableAscii(char byte)
 {
     return byte >= 0x20 && byte <= 0x7E;
@@ -22,6 +22,13 @@ constexpr bool IsPrintableAscii(char byte)
 constexpr bool IsLineEnd(int character)
 {
     return character == '\r' || character == '\n';
+}
+
+/// With tab, line feed and carriage return, the bytes that every encoding read as PDFDocEncoding
+/// reads as the same ASCII character.
+constexpr bool ReadsAsItself(char byte)
+{
+    return IsPrintableAscii(byte) || byte == '\t' || IsLineEnd(byte);
 }
 
 constexpr bool IsSurrogate(char16_t unit)

@@ -33,13 +33,6 @@ bool HaveConverters()
     return gCoreToolHFT != nullptr;
 }
 
-/// With tab, line feed and carriage return, the bytes that every encoding read as PDFDocEncoding
-/// reads as the same ASCII character.
-bool ReadsAsItself(char byte)
-{
-    return IsPrintableAscii(byte) || byte == '\t' || IsLineEnd(byte);
-}
-
 /// A half of a surrogate pair converts to nothing on its own, so a range is never cut there.
 int32_t CutAtOrAfter(const _EStrRec* string, int32_t index)
 {

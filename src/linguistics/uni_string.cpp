@@ -102,7 +102,8 @@ void LM_UniString::StringValue::init(const Unit* text, size_t limit)
     std::unique_ptr<uint16_t[]> block;
     if (length > kInlineUnits)
         block = std::make_unique_for_overwrite<uint16_t[]>(kPrefixUnits + length + 1);
-    // A text that lies in `mInline` already is copied onto itself, which changes nothing.
+    // A text may lie in `mInline` already: it is copied to the same or a lower address, front
+    // first, which is safe.
     uint16_t* const target = block ? block.get() : mInline;
     std::memcpy(target, &byteCount, sizeof byteCount);
     *std::copy_n(text, length, target + kPrefixUnits) = 0;

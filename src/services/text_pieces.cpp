@@ -34,7 +34,7 @@ const std::array<std::optional<char16_t>, 256>& PDFDocUnits()
         for (int byte = 1; byte < kBytes; ++byte) {
             if (isOneEach)
                 known[byte] = EStrCharAt(converted, byte - 1);
-            else if (IsPrintableAscii(char(byte)) || byte == '\t' || IsLineEnd(byte))
+            else if (ReadsAsItself(char(byte)))
                 known[byte] = char16_t(byte);
         }
         return known;
@@ -132,7 +132,8 @@ bool TextPieces::Next(CEStr& piece, int32_t& base)
         }
     }
     // The unit before the first piece goes with it, for the scanner to see what it adjoins: the
-    // high half of a surrogate pair whose low half opens the piece. Later pieces follow a space.
+    // high half of a surrogate pair whose low half opens the piece. Later pieces follow a unit
+    // where a cut is allowed.
     mScanFrom = mNext > 0 && !mStarted ? 1 : 0;
     mStarted = true;
     piece = mText.Piece(mNext - mScanFrom, end - mNext + mScanFrom);
@@ -151,7 +152,7 @@ bool TextPieces::MayEndAfter(size_t index) const
     // scanner reads on either side of the unit.
     const char16_t previous = index > 0 ? mText.RawAt(index - 1) : 0;
     const char16_t next = mText.RawAt(index + 1);
-    const char16_t afterNext = next != 0 && IsSurrogate(next) ? mText.RawAt(index + 2) : 0;
+    const char16_t afterNext = IsSurrogate(next) ? mText.RawAt(index + 2) : 0;
     const std::optional<char16_t> before = index > 0 ? mText.KnownAt(index - 1) : char16_t{0};
     const std::optional<char16_t> after = mText.KnownAt(index + 1);
     return Scanner::MayCutAfter(before, Scanner::ReadAs(previous, *at, next),

@@ -21,8 +21,8 @@ struct TextUnits {
 
     /// The unit as it is stored; for PDFDocEncoding the byte. The unit after the last is 0.
     char16_t RawAt(size_t index) const;
-    /// The unit as converting the text gives it, where the stored unit alone tells that. The unit
-    /// after the last is 0.
+    /// The unit as converting the text gives it, where the stored unit alone tells that. After the
+    /// last unit it is 0 for a host's or UTF-16 text, and none for PDFDocEncoding.
     std::optional<char16_t> KnownAt(size_t index) const;
     /// `count` units from `first`, in UCS-2, as converting the whole text would have given them.
     CEStr Piece(size_t first, size_t count) const;

@@ -170,15 +170,26 @@ bool AnyDigit(const auto& characters)
     return std::ranges::any_of(characters, IsDigit);
 }
 
+/// A sign or point that a number may hold beside its digits.
+bool IsNumberMark(char16_t c)
+{
+    return IterateTable(c, u"+-.");
+}
+
+bool IsAsciiCapital(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
 bool AllNumber(const auto& characters)
 {
     return std::ranges::all_of(characters,
-                               [](char16_t c) { return IsDigit(c) || IterateTable(c, u"+-."); });
+                               [](char16_t c) { return IsDigit(c) || IsNumberMark(c); });
 }
 
 bool AllUpper(const auto& characters)
 {
-    return std::ranges::all_of(characters, [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+    return std::ranges::all_of(characters, IsAsciiCapital);
 }
 
 bool AnyOtherScript(const auto& characters)
@@ -199,8 +210,8 @@ bool IsWorthChecking(const auto& characters)
     for (const char16_t c : characters) {
         if (IsDigit(c) || otherScript(c))
             return false;
-        allNumber = allNumber && IterateTable(c, u"+-.");
-        allUpper = allUpper && c >= u'A' && c <= u'Z';
+        allNumber = allNumber && IsNumberMark(c);
+        allUpper = allUpper && IsAsciiCapital(c);
     }
     return !allNumber && !allUpper;
 }

@@ -56,7 +56,7 @@ CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec*
 
 CheckResult Speller::IsCorrect(std::u16string_view word, const _ArrayRec* names)
 {
-    if (word.size() > size_t(kMaxWordLength))
+    if (word.empty() || word.size() > size_t(kMaxWordLength))
         return kWordNotAccepted;
     return OrOnRaise(kWordNotAccepted, [&] { return IsCorrectIn(LM_UniString(word), names); });
 }
