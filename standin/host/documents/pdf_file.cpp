@@ -91,11 +91,6 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::runtime_error SystemFailure()
-{
-    return std::runtime_error(std::strerror(errno));
-}
-
 /// The cause of the exception that is being handled.
 std::string CurrentCause()
 {

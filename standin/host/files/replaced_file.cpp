@@ -19,11 +19,6 @@ namespace {
 /// Names no file that a user or another program would make.
 constexpr const char* kTemporarySuffix = ".quilhost-save";
 
-std::runtime_error SystemFailure()
-{
-    return std::runtime_error(std::strerror(errno));
-}
-
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : mDescriptor(descriptor) {}
@@ -65,6 +60,8 @@ void WriteAll(const Descriptor& descriptor, std::span<const uint8_t> bytes)
         const ssize_t written = write(descriptor.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             throw SystemFailure();
         bytes = bytes.subspan(size_t(written));
@@ -80,6 +77,11 @@ void SyncFolder(const fs::path& folder)
 }
 
 } // namespace
+
+std::runtime_error SystemFailure()
+{
+    return std::runtime_error(std::strerror(errno));
+}
 
 fs::path TemporaryFileFor(const fs::path& file)
 {

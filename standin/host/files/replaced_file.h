@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <stdexcept>
 
 namespace quilhost {
+
+/// The failure that `errno` names, in words for the user.
+std::runtime_error SystemFailure();
 
 /// Where the bytes for `file` are written before they are renamed over it.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);

@@ -12,7 +12,7 @@
 
 namespace quilhost {
 
-/// Whether each unit is below 0x80, which CESU-8, UTF-8 and PDFDocEncoding write as one byte.
+/// Whether each unit is below 0x80, which CESU-8 and UTF-8 write as one byte.
 bool IsAscii(std::u16string_view units);
 /// Each unit on its own, surrogates too, as Duktape wants strings and source text.
 std::string Cesu8FromUtf16(std::u16string_view units);
