@@ -68,7 +68,8 @@ void WriteAll(const Descriptor& descriptor, std::span<const uint8_t> bytes)
     }
 }
 
-/// The rename reaches the disk only with its folder.
+/// The rename reaches the disk only with its folder. The file is in place by then, so a folder that
+/// cannot be synced leaves the rename to the system rather than failing the save.
 void SyncFolder(const fs::path& folder)
 {
     const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

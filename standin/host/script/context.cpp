@@ -134,8 +134,7 @@ KVValRec::Content KVContextRec::Get(KVObjectRec& object, const KVValRec::Content
 {
     void* inHeap = HeapOf(object);
     // A getter or a proxy's trap may run and throw, so the property is read in a protected call.
-    if (!duk_check_stack(mHeap.Stack(), 1))
-        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    mHeap.Reserve(1);
     duk_push_heapptr(mHeap.Stack(), inHeap);
     if (!TryGet(key)) {
         duk_pop_2(mHeap.Stack());
@@ -171,8 +170,7 @@ bool KVContextRec::TryGet(const KVValRec::Content& key)
 KVValRec::Content KVContextRec::Length(KVObjectRec& object)
 {
     void* inHeap = HeapOf(object);
-    if (!duk_check_stack(mHeap.Stack(), 1))
-        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    mHeap.Reserve(1);
     duk_push_heapptr(mHeap.Stack(), inHeap);
     // A literal key is found without hashing it each time.
     if (!mHeap.Try([](duk_context* duk) { duk_get_prop_literal(duk, -1, "length"); })) {
@@ -191,8 +189,7 @@ KVValRec::Content KVContextRec::Argument(KVObjectRec& arguments, size_t index)
         return KVValRec::Undefined();
     // A value on the stack of the call: reading it runs nothing of the script's and cannot throw.
     duk_context* stack = mHeap.Stack();
-    if (!duk_check_stack(stack, 1))
-        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    mHeap.Reserve(1);
     duk_dup(stack, arguments.firstArgument + duk_idx_t(index));
     return TakeTop();
 }
@@ -297,8 +294,7 @@ void KVContextRec::PushOutcome(const Member& member, duk_idx_t argumentCount)
 {
     KVObjectRec& arguments = NewScriptObject(nullptr, true, kFirstArgument, argumentCount);
     duk_context* stack = mHeap.Stack();
-    if (!duk_check_stack(stack, 1))
-        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    mHeap.Reserve(1);
     duk_push_this(stack);
     KVObject self = duk_is_object(stack, -1) ? &TopObject() : nullptr;
     KVValRec& result = NewValue({});
@@ -328,8 +324,7 @@ void KVContextRec::Push(const KVValRec::Content& content)
     void* inHeap = nullptr;
     if (const auto* object = std::get_if<KVObject>(&content))
         inHeap = HeapOf(**object);
-    if (!duk_check_stack(stack, 1))
-        throw Error(kQSErrorNoMemory, "the script's stack is full");
+    mHeap.Reserve(1);
     if (const auto* truth = std::get_if<bool>(&content))
         duk_push_boolean(stack, *truth);
     else if (const auto* number = std::get_if<double>(&content))

@@ -27,13 +27,19 @@ public:
     /// For the calls that cannot throw: those that only look at the stack, or shorten it.
     duk_context* Stack() const { return mStack.get(); }
 
+    /// Makes room for `count` more values on the stack, or throws `Error`.
+    void Reserve(duk_idx_t count) const
+    {
+        if (!duk_check_stack(Stack(), count))
+            throw Error(kQSErrorNoMemory, "the script's stack is full");
+    }
+
     /// Runs `work`, which may throw in Duktape's way and so must hold no object with a destructor.
     /// Adds one value to the stack: the last that `work` pushed or, after false, what was thrown.
     template <class Work>
     bool Try(Work work)
     {
-        if (!duk_check_stack(Stack(), kStackRoom))
-            throw Error(kQSErrorNoMemory, "the script's stack is full");
+        Reserve(kStackRoom);
         const auto call = [](duk_context* duk, void* data) -> duk_ret_t {
             const duk_idx_t top = duk_get_top(duk);
             (*static_cast<Work*>(data))(duk);
