@@ -1,6 +1,8 @@
-// Replacing a file whole or not at all, through one temporary file beside it whose name depends on
-// the file's alone. A save that is killed half-way leaves that temporary file; the next replacement
-// of the same file takes it over, so leftovers do not pile up, and no other file is ever removed.
+// Replacing a file whole or not at all, through a temporary file beside it that each replacement
+// makes anew, under a name of the file's own with a random part. A save that is killed half-way
+// leaves its temporary file; the next replacement of the same file removes such leftovers where
+// they are the user's own and no running save holds them. Nothing else is ever removed, and no
+// file that was there before is opened for writing.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +15,16 @@ namespace quilhost {
 /// The failure that `errno` names, in words for the user.
 std::runtime_error SystemFailure();
 
-/// Where the bytes for `file` are written before they are renamed over it.
+/// A name beside `file` that a temporary file of it may have, with a new random part at each call.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);
 
-/// `file` is absolute. Writes `bytes` to the temporary file, flushes them to the disk and renames
-/// them over `file`, which gets the permissions and, as far as this user may, the ownership that it
-/// had; a new file gets what the umask leaves. When anything fails, `file` is as it was and no
-/// temporary file of this call is left. Throws a `std::runtime_error` whose message is the cause,
-/// for the user; another process that is replacing the same file at the same time is such a cause.
+/// `file` is absolute. Writes `bytes` to a new temporary file, flushes them to the disk and renames
+/// them over `file`, which keeps its owner, group and mode as far as this user may give them; a new
+/// file gets 0666 less the umask. A file without any write bit is refused, also for the superuser.
+/// When anything fails, `file` is as it was and no temporary file of this call is left. Throws a
+/// `std::runtime_error` whose message is the cause, for the user, and names the temporary file when
+/// it was that one that failed. Two replacements of one file at the same time both succeed, and
+/// the file is then the one that was renamed last.
 void ReplaceFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
 } // namespace quilhost

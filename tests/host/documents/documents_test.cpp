@@ -1,6 +1,5 @@
 #include "host/core/frames.h"
 #include "host/documents/views.h"
-#include "host/files/replaced_file.h"
 #include "hostapi/call.h"
 #include "hostapi/owned.h"
 #include "support/child_process.h"
@@ -12,8 +11,6 @@
 
 #include <qpdf/QPDFWriter.hh>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,7 +195,11 @@ TEST_F(DocumentsTest, FailedSaveLeavesTheOriginalAsItWas)
     const rlimit small{original.size() / 2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(SaveDocument(document, document.path), Error);
+    // It is the temporary file that could not be written, and the message says so.
+    EXPECT_THAT(
+        [&] { SaveDocument(document, document.path); },
+        ThrowsMessage<Error>(testing::ContainsRegex("test\\.pdf\\.[0-9a-f]{16}\\.quilhost-save: "
+                                                    "File too large")));
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_THAT([&] { SaveDocument(document, test::HomeFolder() / "missing/copy.pdf"); },
                 ThrowsMessage<Error>(HasSubstr("No such file")));
@@ -263,51 +264,6 @@ TEST_F(DocumentsTest, TheNextSaveRemovesWhatAKilledSaveLeft)
     EXPECT_THAT(FilesIn(test::HomeFolder()), UnorderedElementsAre(document.path, unrelated));
     EXPECT_EQ(test::ReadFile(unrelated), "not ours");
     EXPECT_THAT(test::TextsOf(document.path), ElementsAre("new"));
-}
-
-TEST_F(DocumentsTest, LeavesAnotherProgramsSaveOfTheSameFileAlone)
-{
-    PDDocRec& document = mBuilder.Open()->document;
-    const std::string original = test::ReadFile(document.path);
-    Correct(document);
-    // A save under way holds its temporary file.
-    const fs::path theirs = TemporaryFileFor(document.path);
-    test::WriteFile(theirs, "half");
-    const int descriptor = open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(flock(descriptor, LOCK_EX), 0);
-
-    EXPECT_THAT([&] { SaveDocument(document, document.path); },
-                ThrowsMessage<Error>(HasSubstr("being saved by another program")));
-    close(descriptor);
-    EXPECT_EQ(test::ReadFile(theirs), "half");
-    EXPECT_EQ(test::ReadFile(document.path), original);
-}
-
-TEST_F(DocumentsTest, EmptiesNoOtherFileThroughItsTemporaryName)
-{
-    PDDocRec& document = mBuilder.Open()->document;
-    const std::string original = test::ReadFile(document.path);
-    Correct(document);
-    const fs::path temporary = TemporaryFileFor(document.path);
-    const fs::path other = test::HomeFolder() / "other.txt";
-    test::WriteFile(other, "kept");
-    const auto refused = ThrowsMessage<Error>(HasSubstr("another file has the name"));
-
-    // A second name of another file: emptying it would empty that file.
-    fs::create_hard_link(other, temporary);
-    EXPECT_THAT([&] { SaveDocument(document, document.path); }, refused);
-    EXPECT_EQ(test::ReadFile(other), "kept");
-    fs::remove(temporary);
-
-    // A pipe that nobody reads would hold the save for ever.
-    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
-    EXPECT_THROW(SaveDocument(document, document.path), Error);
-    EXPECT_TRUE(fs::is_fifo(temporary));
-    fs::remove(temporary);
-
-    EXPECT_EQ(test::ReadFile(document.path), original);
-    SaveDocument(document, document.path);
-    EXPECT_NE(test::ReadFile(document.path), original);
 }
 
 TEST_F(DocumentsTest, SavesASignedDocumentOnlyUnderAnotherName)
