@@ -19,6 +19,13 @@ uint16_t BoundedLength(const Unit* text, size_t limit)
     return length;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer reports a use of a body that went only when its block is freed.
+constexpr bool kKeepsSpareBody = false;
+#else
+constexpr bool kKeepsSpareBody = true;
+#endif
+
 /// The block of a body that went, for the next one. Strings live in one thread, as their counts do.
 /// It has no destructor, so that a string that outlives the others at the end of the program
 /// still finds it; the one block it may hold then stays reachable, and is no leak.
@@ -33,7 +40,7 @@ public:
 
     void Give(void* block, size_t size) noexcept
     {
-        if (mBlock) {
+        if (mBlock || !kKeepsSpareBody) {
             ::operator delete(block);
             return;
         }

@@ -107,3 +107,17 @@ TEST(UniStringTest, CopiesOutNoMoreThanFits)
     corvix::strcpy(buffer.data(), text.data());
     EXPECT_THAT(buffer, ElementsAre('a', 'b', 'c', 0, 9));
 }
+
+TEST(UniStringTest, AUseOfABodyThatWentIsReported)
+{
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "only the address sanitizer sees a use of what was released";
+#else
+    const uint16_t* unit = nullptr;
+    {
+        const LM_UniString word(u"word");
+        unit = &word[0];
+    }
+    EXPECT_DEATH(EXPECT_EQ(*unit, 'w'), "heap-use-after-free");
+#endif
+}

@@ -40,6 +40,14 @@ struct KVValRec {
 
 namespace quilhost {
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer reports a plug-in's use of an item after its scope only when the item,
+/// with the strings and maps that it owns, is freed; there the items go with their scope.
+constexpr bool kKeepsEndedItems = false;
+#else
+constexpr bool kKeepsEndedItems = true;
+#endif
+
 /// Items that live from their scope's start to its end, where they stay for the next scope to
 /// take again: a call then allocates nothing for them. Plug-ins hold pointers to them, so none
 /// moves.
@@ -65,6 +73,8 @@ public:
     {
         for (; mCount > count; --mCount)
             release(*mItems[mCount - 1]);
+        if constexpr (!kKeepsEndedItems)
+            mItems.resize(mCount);
     }
 
 private:
