@@ -10,8 +10,13 @@
 
 namespace zeltrix {
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. Something else in its place, such as a folder or a pipe, is
+/// not read, and fails saying what it is.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Why the path, followed through links, cannot be read as a file: "it is a folder", say. Nothing
+/// for a plain file, or where nothing is.
+std::optional<std::string> WhyUnreadable(const std::filesystem::path& file);
 
 /// Whether the file exists and is not meant to be changed by this user.
 bool IsWriteProtected(const std::filesystem::path& file);
