@@ -1,5 +1,6 @@
 #include "engine/shared_file.h"
 
+#include "engine/complaint.h"
 #include "engine/failure.h"
 
 #include <fcntl.h>
@@ -97,6 +98,25 @@ std::optional<std::string> WhyUnreadable(const fs::path& file)
     return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
 }
 
+void MakeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        ComplainOfWriting(folder, error.message());
+        throw Failure(kLMFileError, error.message());
+    }
+}
+
+void RemoveFile(const fs::path& file)
+{
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+        const std::string why = WhyFailed(errno);
+        ComplainOfWriting(file.parent_path(), why);
+        throw Failure(kLMFileError, why);
+    }
+}
+
 bool IsWriteProtected(const fs::path& file)
 {
     // The mode is looked at too, because `access` lets the superuser write anything.
@@ -130,7 +150,11 @@ void FileLock::Replace(std::string_view bytes) const
     unlink(draft.c_str());
     try {
         WriteDraft(draft, bytes, mFile);
-        fs::rename(draft, mFile);
+        Checked([&] { return rename(draft.c_str(), mFile.c_str()); });
+    } catch (const Failure& failure) {
+        unlink(draft.c_str());
+        ComplainOfWriting(mFile.parent_path(), failure.why);
+        throw;
     } catch (...) {
         unlink(draft.c_str());
         throw;

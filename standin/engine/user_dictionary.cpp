@@ -120,7 +120,7 @@ void UserDictionary::Change(const std::function<void(ClamContents&)>& edit)
 {
     Require(mState == State::kOpen, kLMReadOnly);
     if (mType == kLMMainDictionary)
-        fs::create_directories(mFile.parent_path());
+        MakeFolder(mFile.parent_path());
 
     const FileLock lock(mFile);
     const auto oldBytes = ReadBytes();

@@ -138,6 +138,29 @@ TEST_F(UserDictionaryTest, AFullDiskOrProtectedFileChangesNothing)
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(mUserFolder)), 1);
 }
 
+TEST_F(UserDictionaryTest, AFolderThatCannotBeWrittenIsNamedOnce)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    // The folder is there, as in a home that was made read-only, but nobody else may write in it.
+    fs::create_directories(mUserFolder);
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::add);
+    Restart();
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                std::_Exit(2);
+            const bool refused = Add(Main(), u"new") == kLMFileError &&
+                                 Create(u"Mine").status == kLMFileError && Knows(u"hat");
+            std::_Exit(refused ? 0 : 1);
+        },
+        ExitedWithCode(0),
+        Eq("zeltrix: cannot write in " + mUserFolder.string() + ": Permission denied\n"));
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::remove);
+    EXPECT_TRUE(fs::is_empty(mUserFolder));
+}
+
 TEST_F(UserDictionaryTest, AChangeKeepsALinkAndTheFilesPermissions)
 {
     constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
