@@ -59,7 +59,8 @@ std::unique_ptr<corvix::LinguisticManager> NewLinguisticManager()
     }
 }
 
-/// For a speller that found no dictionary. The engine names each file that it could not read.
+/// For a speller that found no dictionary: no installed one loads, or the engine itself does not.
+/// The engine names each file that it could not read.
 std::string WhyNotStarted()
 {
     const char* home = std::getenv("HOME");
@@ -70,7 +71,7 @@ std::string WhyNotStarted()
         return "the folder " + corvix::FindRootUserDictionaryFolderURL().path +
                " cannot be made (" + std::strerror(error) + ")";
     }
-    return "no dictionary is installed";
+    return "no dictionary can be used";
 }
 
 bool DictEnumProc(const CQSText& name, uint16_t language, bool checked, void* speller)

@@ -71,7 +71,7 @@ TEST_F(DamagedDictionaryTest, AnInstalledFileThatIsAFolderIsNamed)
                                       ".dic: it is a folder\n"));
     }
     EXPECT_THAT(errors,
-                HasSubstr("Spelling: the speller did not start: no dictionary is installed"));
+                HasSubstr("Spelling: the speller did not start: no dictionary can be used"));
 }
 
 TEST_F(DamagedDictionaryTest, AWordListFromAnotherSystemIsTheUsersList)
