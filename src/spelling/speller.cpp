@@ -2,6 +2,9 @@
 #include "spelling/speller_imp.h"
 
 #include "common/dual_string.h"
+#include "common/path_name.h"
+#include "linguistics/folders.h"
+#include "platform/debug.h"
 #include "spelling/languages.h"
 #include "spelling/revision.h"
 #include "spelling/upcalls.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -53,6 +57,21 @@ std::unique_ptr<corvix::LinguisticManager> NewLinguisticManager()
     } catch (const std::logic_error&) {
         return nullptr; // "HOME" is not set.
     }
+}
+
+/// For a speller that found no dictionary: no installed one loads, or the engine itself does not.
+/// The engine names each file that it could not read.
+std::string WhyNotStarted()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return "HOME is not set";
+    if (const QSFileError error =
+            CQSPathName().initSpecialFolder(kQVCategoryUser, kQVFolderDictionaries, true)) {
+        return "the folder " + corvix::FindRootUserDictionaryFolderURL().path +
+               " cannot be made (" + std::strerror(error) + ")";
+    }
+    return "no dictionary can be used";
 }
 
 bool DictEnumProc(const CQSText& name, uint16_t language, bool checked, void* speller)
@@ -118,6 +137,9 @@ void Speller::InitSpeller()
     mInitialised = true;
     if (numDictionaries() > 0)
         EnumUserDictionaryOrder(DictEnumProc, this);
+    else
+        mdOutputDebugString(
+            ("Spelling: the speller did not start: " + WhyNotStarted() + "\n").c_str());
 }
 
 void Speller::AddAllDictionaries()

@@ -9,18 +9,42 @@
 namespace zeltrix {
 namespace {
 
-constexpr std::string_view kHeading = "Zeltrix word list 1\nlanguage ";
+constexpr std::string_view kFormatName = "Zeltrix word list ";
+constexpr std::string_view kVersion = "1";
+constexpr std::string_view kLanguageKey = "language ";
 constexpr char kAddedMark = '+';
 constexpr char kExcludedMark = '-';
 
-std::string_view TakeLine(std::string_view& bytes)
+void RequireOr(bool condition, std::string why)
 {
-    const size_t end = bytes.find('\n');
-    Require(end != bytes.npos, kLMDamagedFile);
-    const auto line = bytes.substr(0, end);
-    bytes.remove_prefix(end + 1);
-    return line;
+    if (!condition)
+        throw Failure(kLMDamagedFile, std::move(why));
 }
+
+/// The lines of a file, without their ends.
+class Lines {
+public:
+    explicit Lines(std::string_view bytes) : mRest(bytes) {}
+
+    bool AtEnd() const { return mRest.empty(); }
+    int Number() const { return mNumber; }
+
+    /// Empty at the end.
+    std::string_view Next()
+    {
+        const size_t end = mRest.find('\n');
+        auto line = mRest.substr(0, end);
+        mRest.remove_prefix(end == mRest.npos ? mRest.size() : end + 1);
+        if (end != mRest.npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        ++mNumber;
+        return line;
+    }
+
+private:
+    std::string_view mRest;
+    int mNumber = 0;
+};
 
 void AppendWords(std::string& bytes, char mark, const WordList& words)
 {
@@ -35,18 +59,25 @@ void AppendWords(std::string& bytes, char mark, const WordList& words)
 
 ClamContents ParseClam(std::string_view bytes)
 {
-    Require(bytes.starts_with(kHeading), kLMDamagedFile);
-    bytes.remove_prefix(kHeading.size());
-    const Language* language = FindLanguage(TakeLine(bytes));
-    Require(language, kLMDamagedFile);
+    Lines lines(bytes);
+    const auto heading = lines.Next();
+    RequireOr(heading.starts_with(kFormatName), "it is not a word list");
+    RequireOr(heading.substr(kFormatName.size()) == kVersion,
+              "it is a word list of another version");
+    const auto languageLine = lines.Next();
+    RequireOr(languageLine.starts_with(kLanguageKey), "line 2 names no language");
+    const Language* language = FindLanguage(languageLine.substr(kLanguageKey.size()));
+    RequireOr(language, "line 2 names an unknown language");
 
     std::vector<std::string> added, excluded;
-    while (!bytes.empty()) {
-        const auto line = TakeLine(bytes);
+    while (!lines.AtEnd()) {
+        const auto line = lines.Next();
+        const auto where = "line " + std::to_string(lines.Number());
         const bool isAdded = line.starts_with(kAddedMark);
-        Require(isAdded || line.starts_with(kExcludedMark), kLMDamagedFile);
+        RequireOr(isAdded || line.starts_with(kExcludedMark),
+                  where + " is neither an added nor an excluded word");
         const auto word = line.substr(1);
-        Require(IsOneLine(word), kLMDamagedFile);
+        RequireOr(IsOneLine(word), where + " holds no word of well-formed UTF-8");
         (isAdded ? added : excluded).emplace_back(word);
     }
 
@@ -58,7 +89,8 @@ ClamContents ParseClam(std::string_view bytes)
 
 std::string FormatClam(const ClamContents& contents)
 {
-    std::string bytes = std::string(kHeading) + contents.language.code + '\n';
+    std::string bytes = std::string(kFormatName) + std::string(kVersion) + '\n' +
+                        std::string(kLanguageKey) + contents.language.code + '\n';
     AppendWords(bytes, kAddedMark, contents.added);
     AppendWords(bytes, kExcludedMark, contents.excluded);
     return bytes;

@@ -5,7 +5,9 @@
 //     +an added word
 //     -an excluded word
 //
-// The words may stand in any order. A file that holds anything else is damaged.
+// The words may stand in any order. Lines that end in a carriage return and a line feed, as an
+// editor of another system writes them, and a last line without an end are read as well; the file
+// is written back with line feeds. A file that holds anything else is damaged.
 #pragma once
 
 #include "engine/languages.h"
@@ -26,7 +28,7 @@ struct ClamContents {
     WordList excluded;
 };
 
-/// Fails with kLMDamagedFile.
+/// Fails with kLMDamagedFile, saying why.
 ClamContents ParseClam(std::string_view bytes);
 std::string FormatClam(const ClamContents& contents);
 

@@ -149,7 +149,7 @@ void DictionaryManager::Delete(UserDictionary& dictionary)
     if (fs::exists(dictionary.File())) {
         // Or a change under way in another process would bring the file back.
         const FileLock lock(dictionary.File());
-        fs::remove(dictionary.File());
+        RemoveFile(dictionary.File());
     }
     Close(dictionary);
 }
@@ -197,7 +197,7 @@ UserDictionary& DictionaryManager::LoadOrMake(const std::string& name, const Lan
     RequireUnreserved(name);
     Require(FindSet(language), kLMNotFound);
     const auto file = FileNamed(name);
-    fs::create_directories(mFolder);
+    MakeFolder(mFolder);
 
     const FileLock lock(file);
     if (!fs::exists(file))

@@ -4,13 +4,17 @@
 #include <zeltrix/linguistic.h>
 
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace zeltrix {
 
 struct Failure : std::exception {
-    explicit Failure(LMStatus reason) : status(reason) {}
+    explicit Failure(LMStatus reason, std::string why = {}) : status(reason), why(std::move(why)) {}
 
     LMStatus status;
+    /// For the user, where a file is at fault: such as "it is a folder".
+    std::string why;
 };
 
 inline void Require(bool condition, LMStatus otherwise)

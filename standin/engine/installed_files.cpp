@@ -1,5 +1,8 @@
 #include "engine/installed_files.h"
 
+#include "engine/complaint.h"
+#include "engine/shared_file.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -28,13 +31,17 @@ std::vector<fs::path> SearchFolders()
     return folders;
 }
 
-/// The file with the first extension, in the first folder that has one with each.
+/// The file with the first extension, in the first folder that has one with each. Something else
+/// of such a name, a folder or a pipe say, is passed over, and the user told why.
 std::optional<fs::path> Find(const std::string& stem, std::initializer_list<const char*> extensions)
 {
     for (const auto& folder : SearchFolders()) {
         const auto isThere = [&](const char* extension) {
+            const auto file = folder / (stem + extension);
+            if (const auto why = WhyUnreadable(file))
+                ComplainOfReading(file, *why);
             std::error_code ignored;
-            return fs::is_regular_file(folder / (stem + extension), ignored);
+            return fs::is_regular_file(file, ignored);
         };
         if (std::ranges::all_of(extensions, isThere))
             return folder / (stem + *extensions.begin());

@@ -1,5 +1,6 @@
 #include "engine/shared_file.h"
 
+#include "engine/complaint.h"
 #include "engine/failure.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zeltrix {
 namespace fs = std::filesystem;
@@ -17,12 +19,42 @@ namespace {
 // The folder's lock makes one name enough, and so killed writers do not pile up drafts.
 constexpr char kDraftName[] = ".zeltrix-draft";
 
+std::string WhyFailed(int error)
+{
+    return error == ELOOP ? "its links go round in a loop" : std::strerror(error);
+}
+
+bool IsMissing(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
+std::optional<std::string> WhyNotPlain(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISFIFO(mode))
+        return "it is a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device";
+    return "it is not a plain file";
+}
+
 /// Makes a system call, again if a signal interrupts it.
 auto Checked(auto call)
 {
     const auto result = TEMP_FAILURE_RETRY(call());
-    Require(result >= 0, kLMFileError);
+    if (result < 0)
+        throw Failure(kLMFileError, WhyFailed(errno));
     return result;
+}
+
+void RequirePlain(const struct stat& status)
+{
+    if (const auto why = WhyNotPlain(status.st_mode))
+        throw Failure(kLMFileError, *why);
 }
 
 void WriteDraft(const fs::path& draft, std::string_view bytes, const fs::path& original)
@@ -39,17 +71,50 @@ void WriteDraft(const fs::path& draft, std::string_view bytes, const fs::path& o
 
 std::optional<std::string> ReadWholeFile(const fs::path& path)
 {
-    const auto status = fs::status(path);
-    if (!fs::exists(status))
-        return std::nullopt;
-    Require(fs::is_regular_file(status), kLMFileError);
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) {
+        if (IsMissing(errno))
+            return std::nullopt;
+        throw Failure(kLMFileError, WhyFailed(errno));
+    }
+    RequirePlain(status);
+    // Without waiting, so that a pipe put in the file's place meanwhile holds nobody up.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    Checked([&] { return fstat(file, &status); });
+    RequirePlain(status);
 
-    const Descriptor file(path, O_RDONLY);
     std::string bytes;
     char block[BUFSIZ];
     while (const auto length = Checked([&] { return read(file, block, sizeof block); }))
         bytes.append(block, length);
     return bytes;
+}
+
+std::optional<std::string> WhyUnreadable(const fs::path& file)
+{
+    struct stat status;
+    if (stat(file.c_str(), &status) == 0)
+        return WhyNotPlain(status.st_mode);
+    return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
+}
+
+void MakeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        ComplainOfWriting(folder, error.message());
+        throw Failure(kLMFileError, error.message());
+    }
+}
+
+void RemoveFile(const fs::path& file)
+{
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+        const std::string why = WhyFailed(errno);
+        ComplainOfWriting(file.parent_path(), why);
+        throw Failure(kLMFileError, why);
+    }
 }
 
 bool IsWriteProtected(const fs::path& file)
@@ -85,7 +150,11 @@ void FileLock::Replace(std::string_view bytes) const
     unlink(draft.c_str());
     try {
         WriteDraft(draft, bytes, mFile);
-        fs::rename(draft, mFile);
+        Checked([&] { return rename(draft.c_str(), mFile.c_str()); });
+    } catch (const Failure& failure) {
+        unlink(draft.c_str());
+        ComplainOfWriting(mFile.parent_path(), failure.why);
+        throw;
     } catch (...) {
         unlink(draft.c_str());
         throw;

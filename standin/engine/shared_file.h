@@ -1,6 +1,7 @@
 // Files that several processes read and change. A file is replaced whole, so a reader needs no lock
 // and a killed writer leaves the old contents or the new. Writers take turns by locking the folder,
-// which leaves no lock file behind. Everything here fails with kLMFileError.
+// which leaves no lock file behind. Everything here fails with kLMFileError, and a change that
+// the file system refuses is also told to the user once, with the folder where it was refused.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +11,18 @@
 
 namespace zeltrix {
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. Something else in its place, such as a folder or a pipe, is
+/// not read, and fails saying what it is.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Why the path, followed through links, cannot be read as a file: "it is a folder", say. Nothing
+/// for a plain file, or where nothing is.
+std::optional<std::string> WhyUnreadable(const std::filesystem::path& file);
+
+/// Makes the folder, and those on the way, where they are missing.
+void MakeFolder(const std::filesystem::path& folder);
+/// Where nothing is there already counts as done.
+void RemoveFile(const std::filesystem::path& file);
 
 /// Whether the file exists and is not meant to be changed by this user.
 bool IsWriteProtected(const std::filesystem::path& file);

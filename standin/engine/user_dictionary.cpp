@@ -1,5 +1,6 @@
 #include "engine/user_dictionary.h"
 
+#include "engine/complaint.h"
 #include "engine/failure.h"
 #include "engine/shared_file.h"
 #include "engine/text.h"
@@ -8,6 +9,22 @@
 
 namespace zeltrix {
 namespace fs = std::filesystem;
+namespace {
+
+/// Tells the user why the file's words are not used; the failure then goes on to the caller.
+template <class Work>
+auto Reporting(const fs::path& file, Work work)
+{
+    try {
+        return work();
+    } catch (const Failure& failure) {
+        if (!failure.why.empty())
+            ComplainOfReading(file, failure.why + "; it is left as it is");
+        throw;
+    }
+}
+
+} // namespace
 
 void UserDictionary::List::Insert(const std::string& word)
 {
@@ -42,7 +59,7 @@ UserDictionary::UserDictionary(fs::path file, std::string name)
       mFile(std::move(file)),
       mName(std::move(name)),
       mBytes(ReadBytes()),
-      mContents(ParseClam(mBytes))
+      mContents(Reporting(mFile, [this] { return ParseClam(mBytes); }))
 {
 }
 
@@ -78,7 +95,7 @@ void UserDictionary::Close()
 
 std::string UserDictionary::ReadBytes() const
 {
-    if (auto bytes = ReadWholeFile(mFile))
+    if (auto bytes = Reporting(mFile, [&] { return ReadWholeFile(mFile); }))
         return std::move(*bytes);
     Require(mType == kLMMainDictionary, kLMNotFound);
     return FormatClam(ClamContents(mContents.language));
@@ -88,9 +105,14 @@ ClamContents UserDictionary::Interpret(const std::string& bytes) const
 {
     if (!bytes.empty() && bytes == mBytes)
         return mContents;
-    auto contents = ParseClam(bytes);
-    Require(contents.language == mContents.language, kLMDamagedFile);
-    return contents;
+    return Reporting(mFile, [&] {
+        auto contents = ParseClam(bytes);
+        if (contents.language != mContents.language) {
+            throw Failure(kLMDamagedFile, std::string("it is a list of ") + contents.language.code +
+                                              ", not of " + mContents.language.code);
+        }
+        return contents;
+    });
 }
 
 // The edit is made to what the file holds under the lock, so that no other process's word is lost.
@@ -98,7 +120,7 @@ void UserDictionary::Change(const std::function<void(ClamContents&)>& edit)
 {
     Require(mState == State::kOpen, kLMReadOnly);
     if (mType == kLMMainDictionary)
-        fs::create_directories(mFile.parent_path());
+        MakeFolder(mFile.parent_path());
 
     const FileLock lock(mFile);
     const auto oldBytes = ReadBytes();

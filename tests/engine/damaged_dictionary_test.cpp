@@ -3,10 +3,15 @@
 #include "engine/engine_fixture.h"
 #include "support/mutations.h"
 
+#include <sys/stat.h>
+
 namespace test {
 namespace {
 
 using namespace testing;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+namespace fs = std::filesystem;
 
 const DictionaryFiles kGermanFiles = {"SET UTF-8\nTRY aehnrstu\nSFX S Y 1\nSFX S 0 s .\n",
                                       "3\nhat/S\nhund\nschön\n"};
@@ -15,6 +20,34 @@ void InstallGerman(const std::filesystem::path& folder, const DictionaryFiles& f
 {
     WriteFile(folder / "de_DE.aff", files.affixes);
     WriteFile(folder / "de_DE.dic", files.words);
+}
+
+/// Something in place of a file that cannot be read as one, and what the user is told of it.
+struct NoPlainFile {
+    const char* kind;
+    const char* why;
+};
+
+const NoPlainFile kNoPlainFiles[] = {
+    {"folder", "it is a folder"},
+    {"pipe", "it is a pipe"},
+    {"device", "it is a device"},
+    {"loop", "its links go round in a loop"},
+};
+
+void Put(const NoPlainFile& thing, const fs::path& path)
+{
+    fs::remove_all(path);
+    fs::create_directories(path.parent_path());
+    const std::string_view kind = thing.kind;
+    if (kind == "folder")
+        fs::create_directories(path);
+    else if (kind == "pipe")
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    else if (kind == "device")
+        fs::create_symlink("/dev/null", path);
+    else
+        fs::create_symlink(path.filename(), path);
 }
 
 class DamagedDictionaryTest : public EngineFixture {
@@ -55,6 +88,37 @@ TEST_F(DamagedDictionaryTest, AFileWithoutUsableWordsCountsAsNotInstalled)
     InstallGerman(mInstalled, kGermanFiles);
     EXPECT_TRUE(Offers(kGerman));
     EXPECT_TRUE(Knows(u"hats", kGerman));
+}
+
+// A pipe is never opened, so that nothing waits for a writer that does not come.
+TEST_F(DamagedDictionaryTest, WhatIsNoPlainFileIsNamedAndPassedOver)
+{
+    for (const NoPlainFile& thing : kNoPlainFiles) {
+        SCOPED_TRACE(thing.kind);
+        for (const char* extension : {".aff", ".dic"}) {
+            Restart();
+            InstallGerman(mInstalled, kGermanFiles);
+            const fs::path file = mInstalled / (std::string("de_DE") + extension);
+            Put(thing, file);
+            CaptureStderr();
+            EXPECT_FALSE(Offers(kGerman));
+            EXPECT_EQ(Service(LMFindSpellingService, kGerman), nullptr);
+            ExpectEnglishWhole();
+            EXPECT_THAT(GetCapturedStderr(), HasSubstr("zeltrix: cannot read " + file.string() +
+                                                       ": " + thing.why + "\n"));
+            fs::remove_all(file);
+        }
+
+        Restart();
+        Put(thing, mMainFile);
+        CaptureStderr();
+        EXPECT_GT(SetupOf(Main()).readOnly, 0);
+        EXPECT_EQ(Add(Main(), u"word"), kLMReadOnly);
+        EXPECT_TRUE(Knows(u"hat"));
+        EXPECT_EQ(GetCapturedStderr(), "zeltrix: cannot read " + mMainFile.string() + ": " +
+                                           thing.why + "; it is left as it is\n");
+        fs::remove_all(mMainFile);
+    }
 }
 
 TEST_F(DamagedDictionaryTest, ARoughCountInASmallFileStillLoads)

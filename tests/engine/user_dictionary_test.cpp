@@ -11,6 +11,8 @@ namespace test {
 namespace {
 
 using namespace testing;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 namespace fs = std::filesystem;
 using UserDictionaryTest = EngineFixture;
 
@@ -136,6 +138,29 @@ TEST_F(UserDictionaryTest, AFullDiskOrProtectedFileChangesNothing)
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(mUserFolder)), 1);
 }
 
+TEST_F(UserDictionaryTest, AFolderThatCannotBeWrittenIsNamedOnce)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    // The folder is there, as in a home that was made read-only, but nobody else may write in it.
+    fs::create_directories(mUserFolder);
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::add);
+    Restart();
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                std::_Exit(2);
+            const bool refused = Add(Main(), u"new") == kLMFileError &&
+                                 Create(u"Mine").status == kLMFileError && Knows(u"hat");
+            std::_Exit(refused ? 0 : 1);
+        },
+        ExitedWithCode(0),
+        Eq("zeltrix: cannot write in " + mUserFolder.string() + ": Permission denied\n"));
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::remove);
+    EXPECT_TRUE(fs::is_empty(mUserFolder));
+}
+
 TEST_F(UserDictionaryTest, AChangeKeepsALinkAndTheFilesPermissions)
 {
     constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
@@ -154,8 +179,10 @@ TEST_F(UserDictionaryTest, DamagedFilesAreRefusedAndKept)
 {
     const auto customFile = mUserFolder / "Mine.clam";
     for (const std::string& bytes :
-         {std::string(), std::string("cat\n"), Clam("+cut sho"), Clam("+good\nno mark\n"),
-          Clam("+\xFF\n"), Clam("\n"), std::string("Zeltrix word list 1\nlanguage xx\n")}) {
+         {std::string(), std::string("cat\n"), std::string("\x89PNG\r\n\x1A\n\0\0", 10),
+          std::string("Zeltrix word list 2\nlanguage en_US\n"), Clam("+good\nno mark\n"),
+          Clam("+\xFF\n"), Clam("+cr\ralone\n"), Clam("\n"),
+          std::string("Zeltrix word list 1\nlanguage xx\n")}) {
         SCOPED_TRACE(bytes);
         Restart();
         WriteFile(mMainFile, bytes);
@@ -169,6 +196,63 @@ TEST_F(UserDictionaryTest, DamagedFilesAreRefusedAndKept)
         EXPECT_EQ(Create(u"Mine").status, kLMDamagedFile);
         EXPECT_EQ(ReadFile(mMainFile), bytes);
         EXPECT_EQ(ReadFile(customFile), bytes);
+    }
+}
+
+TEST_F(UserDictionaryTest, ReadsOtherLineEndsAsTheSameListAndWritesLineFeeds)
+{
+    const auto customFile = mElsewhere / "Lines.clam";
+    for (const std::string& bytes :
+         {std::string("Zeltrix word list 1\r\nlanguage en_US\r\n+colour\r\n-hat\r\n"),
+          Clam("+colour\n-hat"), Clam("+colour\r\n-hat"), Clam("+colour\n-hat\r\n")}) {
+        SCOPED_TRACE(PrintToString(bytes));
+        Restart();
+        WriteFile(mMainFile, bytes);
+        WriteFile(customFile, bytes);
+
+        EXPECT_THAT(Added(Main()), ElementsAre(u"colour"));
+        EXPECT_FALSE(Knows(u"hat"));
+        EXPECT_EQ(SetupOf(Main()).readOnly, 0);
+        const Made opened = Open(customFile);
+        ASSERT_EQ(opened.status, kLMSuccess);
+        EXPECT_THAT(Added(opened.dictionary), ElementsAre(u"colour"));
+        // Reading changes no file; the next change writes line feeds.
+        EXPECT_EQ(ReadFile(mMainFile), bytes);
+        EXPECT_EQ(Add(Main(), u"zorblat"), kLMSuccess);
+        EXPECT_EQ(ReadFile(mMainFile), Clam("+colour\n+zorblat\n-hat\n"));
+    }
+}
+
+TEST_F(UserDictionaryTest, SaysOnceWhichListCannotBeReadAndWhy)
+{
+    // A home of the test's own, so that no other test has had the same complaint.
+    const fs::path home = mElsewhere / "home";
+    setenv("HOME", home.c_str(), 1);
+    const fs::path mainFile = home / ".zeltrix/Linguistics/UserDictionaries/en_US.clam";
+    const struct {
+        std::string bytes;
+        const char* why;
+    } kLists[] = {
+        {std::string("\x7F"
+                     "ELF\x02\x01\0\0",
+                     8),
+         "it is not a word list"},
+        {"Zeltrix word list 2\nlanguage en_US\n+colour\n", "it is a word list of another version"},
+        {"Zeltrix word list 1\nlanguage de_DE\n+farbe\n", "it is a list of de_DE, not of en_US"},
+        {Clam("+colour\n*hat\n"), "line 4 is neither an added nor an excluded word"},
+    };
+    for (const auto& [bytes, why] : kLists) {
+        SCOPED_TRACE(why);
+        WriteFile(mainFile, bytes);
+        CaptureStderr();
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_THAT(Added(Main()), IsEmpty());
+            EXPECT_EQ(Add(Main(), u"word"), kLMReadOnly);
+        }
+        EXPECT_EQ(GetCapturedStderr(), "zeltrix: cannot read " + mainFile.string() + ": " + why +
+                                           "; it is left as it is\n");
+        EXPECT_EQ(ReadFile(mainFile), bytes);
     }
 }
 

@@ -1,15 +1,24 @@
 // Installed dictionaries whose files are damaged, as scripts and client plug-ins meet them: as
-// languages that are not installed.
+// languages that are not installed. And word lists and homes that are not as the engine writes
+// them.
 #include "services/services_fixture.h"
 #include "support/dictionaries.h"
+#include "support/other_process.h"
+
+#include <unistd.h>
 
 #include <cstdlib>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
 using namespace test;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+namespace fs = std::filesystem;
 
 using DamagedDictionaryTest = ServicesTest;
 
@@ -40,6 +49,69 @@ TEST_F(DamagedDictionaryTest, WithEveryDictionaryDamagedNoWordIsMisspelled)
         {"spell.checkWord('hosue', ['fr_FR', 'es_ES'])", "null"},
     });
     EXPECT_TRUE(IsCorrect("hosue"));
+}
+
+TEST_F(DamagedDictionaryTest, AnInstalledFileThatIsAFolderIsNamed)
+{
+    const std::string codes[] = {"en_US", "fr_FR", "es_ES"};
+    for (const std::string& code : codes) {
+        fs::remove(mInstalled / (code + ".dic"));
+        fs::create_directory(mInstalled / (code + ".dic"));
+    }
+    CaptureStderr();
+    Script script;
+    script.Expect({
+        {"spell.available", "false"},
+        {"(function() { try { spell.dictionaryNames; } catch (e) { return e.message; } })()",
+         R"("Spell.dictionaryNames: the object is dead, or its service is not available")"},
+    });
+    const std::string errors = GetCapturedStderr();
+    for (const std::string& code : codes) {
+        EXPECT_THAT(errors, HasSubstr("zeltrix: cannot read " + (mInstalled / code).string() +
+                                      ".dic: it is a folder\n"));
+    }
+    EXPECT_THAT(errors,
+                HasSubstr("Spelling: the speller did not start: no dictionary can be used"));
+}
+
+TEST_F(DamagedDictionaryTest, AWordListFromAnotherSystemIsTheUsersList)
+{
+    const fs::path list = mUserFolder / "en_US.clam";
+    WriteFile(list, "Zeltrix word list 1\r\nlanguage en_US\r\n+zorblat\r\n+quux");
+    Script script;
+    script.Expect({
+        {"spell.userWords()", R"(["quux","zorblat"])"},
+        {"spell.checkWord('zorblat')", "null"},
+        {"spell.addWord('wibble')", "true"},
+    });
+    EXPECT_EQ(ReadFile(list), "Zeltrix word list 1\nlanguage en_US\n+quux\n+wibble\n+zorblat\n");
+}
+
+TEST_F(DamagedDictionaryTest, AHomeThatCannotBeWrittenStillChecksAndNamesTheFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    // As in a home that was made read-only: the folder is there, but the user may not write in it.
+    fs::create_directories(mUserFolder);
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::add);
+    const std::string errors =
+        "^zeltrix: cannot write in " + mUserFolder.string() + ": Permission denied\n$";
+    InAnotherProcess(
+        [] {
+            constexpr uid_t kNobody = 65534;
+            ASSERT_TRUE(setgid(kNobody) == 0 && setuid(kNobody) == 0);
+            Script script;
+            script.Expect({
+                {"spell.available", "true"},
+                {"spell.checkWord('house')", "null"},
+                {"spell.checkWord('hosue') !== null", "true"},
+                {"spell.addWord('zorblat')", "false"},
+                {"spell.customDictionaryCreate('Mine')", "false"},
+            });
+        },
+        errors.c_str());
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::remove);
+    EXPECT_TRUE(fs::is_empty(mUserFolder));
 }
 
 /// The current language is German, which is either not installed at all or, as the parameter

@@ -16,6 +16,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 using SpellerTest = SpellingTest;
 
@@ -33,13 +35,22 @@ TEST_F(SpellerTest, IsAbsentWithoutDictionariesAndStaysSo)
     EXPECT_EQ(SpellerGet(), nullptr);
 }
 
-TEST_F(SpellerTest, IsAbsentWithoutAHomeFolder)
+TEST_F(SpellerTest, IsAbsentWithoutAHomeFolderAndSaysWhyOnce)
 {
     const std::string file = HomeFolder() / "file";
     WriteFile(file, "");
-    for (const char* home : {"", file.c_str()}) {
+    const std::pair<const char*, std::string> homes[] = {
+        {"", "HOME is not set"},
+        {file.c_str(),
+         "the folder " + file +
+             "/.zeltrix/Linguistics/UserDictionaries cannot be made (Not a directory)"},
+    };
+    for (const auto& [home, why] : homes) {
         setenv("HOME", home, 1);
+        CaptureStderr();
         EXPECT_EQ(SpellerGet(), nullptr) << home;
+        EXPECT_EQ(SpellerGet(), nullptr) << home;
+        EXPECT_EQ(GetCapturedStderr(), "Spelling: the speller did not start: " + why + "\n");
         SpellerTerm();
     }
     unsetenv("HOME");

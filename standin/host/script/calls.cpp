@@ -78,7 +78,8 @@ const char* Meaning(int32_t code)
     case kKVErrorBadArgument: return "bad argument";
     case kKVErrorInvalidValue: return "invalid value";
     case kKVErrorNotAllowed: return "this script lacks the privilege";
-    case kKVErrorDeadObject: return "the object is dead";
+    // Also what a service answers when it cannot start.
+    case kKVErrorDeadObject: return "the object is dead, or its service is not available";
     case kKVErrorNotSupported: return "not available";
     default: return "the operation failed";
     }
