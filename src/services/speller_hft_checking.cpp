@@ -4,6 +4,8 @@
 #include "services/plain_word.h"
 #include "services/speller_hft_imp.h"
 #include "spelling/alternatives.h"
+#include "spelling/conversions.h"
+#include "spelling/dictionary_flags.h"
 #include "spelling/hyphens.h"
 #include "ui/spell_dialog.h"
 
@@ -16,6 +18,18 @@ namespace {
 constexpr size_t kTextPiece = 256;
 /// The first piece in which the next word is looked for: a few words.
 constexpr size_t kWordPiece = 16;
+
+/// The dictionary that a name stands for: by its own name, else by its language's code.
+corvix::IDictionary* DictionaryNamed(ISpeller& speller, const char* name)
+{
+    const CQSText text = ToText(name);
+    if (corvix::IDictionary* dictionary = speller.GetUserDict(text, kAnyDictionary))
+        return dictionary;
+    CEStr byLanguage;
+    return speller.GetDictionaryNameFromLanguage(text, byLanguage)
+               ? speller.GetUserDict(byLanguage, kAnyDictionary)
+               : nullptr;
+}
 
 } // namespace
 
@@ -122,10 +136,23 @@ int32_t SpellerHFT::doSpellCountKnownWords(const char* text, int32_t nameCount, 
     const CEStr buffer = FromCaller(text);
     const _ArrayRec* dictionaries = mDictionaries.DictionaryArrayCreate(nullptr, given);
     miVector<int32_t> known(given.size(), kNone);
+    // Names that stand for one dictionary have one count: a name given again, or another name of
+    // its dictionary.
+    miVector<std::pair<corvix::IDictionary*, int32_t>> counted;
     for (const char* dictionary : ItemsOf<const char>(dictionaries)) {
-        const int32_t wordCount = CountKnownWords(buffer, dictionary);
+        const auto named = [&](const char* name) { return miStrEq(name, dictionary); };
+        if (const auto first = std::ranges::find_if(given, named);
+            first != given.end() && known[size_t(first - given.begin())] != kNone)
+            continue;
+        corvix::IDictionary* const stoodFor = DictionaryNamed(*mSpeller, dictionary);
+        const auto same =
+            std::ranges::find(counted, stoodFor, &std::pair<corvix::IDictionary*, int32_t>::first);
+        const int32_t wordCount =
+            stoodFor && same != counted.end()
+                ? same->second
+                : counted.emplace_back(stoodFor, CountKnownWords(buffer, dictionary)).second;
         for (size_t index = 0; index < given.size(); ++index) {
-            if (miStrEq(given[index], dictionary))
+            if (named(given[index]))
                 known[index] = wordCount;
         }
     }

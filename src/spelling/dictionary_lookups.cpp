@@ -188,6 +188,20 @@ bool CDictionaryTable::getServicesFromLangID(uint16_t language, LinguisticServic
     return MakeServices(GetTableEntry(language, kAnyDictionary), services);
 }
 
+std::array<Entry*, 2> CDictionaryTable::EntriesNamed(const CQSText& name) const
+{
+    uint16_t language = 0;
+    Entry* const byCode = mapLanguageCodeToLanguageID(name, &language)
+                              ? GetTableEntry(language, kAnyDictionary)
+                              : nullptr;
+    return {FindByName(name, kAnyDictionary), byCode};
+}
+
+bool CDictionaryTable::getServices(const Entry* entry, LinguisticServices& services) const
+{
+    return MakeServices(entry, services);
+}
+
 void CDictionaryTable::releaseServices(LinguisticServices& services) const
 {
     for (auto& service : services)

@@ -5,6 +5,8 @@
 #include "common/estr.h"
 #include "spelling/dictionary_entry.h"
 
+#include <array>
+
 class IZDMItem;
 
 /// A look-up takes the first entry that matches and has any of `flags`; a name may be plain or
@@ -56,6 +58,11 @@ public:
     bool getServicesFromLanguage(const CQSText& code, LinguisticServices& services) const;
     bool getServicesFromLangID(uint16_t language, LinguisticServices& services) const;
     void releaseServices(LinguisticServices& services) const;
+    /// The entries that a name may stand for, in the order in which they are tried: the dictionary
+    /// of that name, then the first dictionary of the language of that code. Either may be null.
+    std::array<Entry*, 2> EntriesNamed(const CQSText& name) const;
+    /// Makes new services for an entry, which may be null, as the three above do.
+    bool getServices(const Entry* entry, LinguisticServices& services) const;
 
     static int32_t wordCount(corvix::IDictionary* dictionary, bool added);
 

@@ -73,6 +73,11 @@ void CHyphens::Append(int16_t type, int32_t position, const CQSText& before, con
     mPoints.push_back({type, position, before, after});
 }
 
+void CHyphens::Append(const CHyphens& other)
+{
+    mPoints.insert(mPoints.end(), other.mPoints.begin(), other.mPoints.end());
+}
+
 int32_t CHyphens::Count(int16_t type) const
 {
     return static_cast<int32_t>(std::ranges::distance(OfType(mPoints, type)));

@@ -28,6 +28,8 @@ struct CHyphen {
 class CHyphens {
 public:
     void Append(int16_t type, int32_t position, const CQSText& before, const CQSText& after);
+    /// Copies of all of `other`'s points, in their order.
+    void Append(const CHyphens& other);
     void Clear() { mPoints.clear(); }
     int32_t Count(int16_t type) const;
 

@@ -26,6 +26,7 @@ void ResolvedNames::Drop() noexcept
 {
     mSlots.clear();
     mNames.clear();
+    mDictionaries.clear();
     mKept = false;
 }
 

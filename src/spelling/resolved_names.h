@@ -1,12 +1,14 @@
 // What the speller keeps of the latest list of dictionary names it was given: the services that
 // each name resolved to. Callers pass the same list word after word, and resolving a name costs
-// more than checking a word.
+// more than checking a word. Names that stand for one dictionary resolve to it once: a list may
+// repeat a name, or name a dictionary and its language, and each dictionary is asked once.
 #pragma once
 
 #include "common/array.h"
 #include "common/memory.h"
 #include "spelling/dictionary_entry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class ResolvedNames {
@@ -26,16 +28,27 @@ public:
     }
     void Release() noexcept { Hold(nullptr); }
 
-    /// The services of the name at `index`, or after the last name of the fallback; null when it
-    /// named nothing. `resolve` fills services and answers whether it found any, and is asked once.
+    /// What a name stands for.
+    struct Named {
+        /// The place of its dictionary among those that the list's names stand for, in the order
+        /// of their first names.
+        size_t dictionary = 0;
+        /// Whether an earlier name stands for that dictionary too; these services are then none.
+        bool repeat = false;
+        LinguisticServices services;
+    };
+
+    /// What the name at `index`, or after the last name the fallback, stands for; null when it
+    /// named nothing. `resolve(services, known)` answers the entry that the name stands for, and
+    /// fills services unless `known(entry)` says that an earlier name stands for it. Names must be
+    /// asked in order, and each is resolved once.
     template <class Resolve>
-    const LinguisticServices* At(size_t index, Resolve resolve);
+    const Named* At(size_t index, Resolve resolve);
 
 private:
-    struct Slot {
+    struct Slot : Named {
         bool asked = false;
         bool found = false;
-        LinguisticServices services;
     };
 
     bool Holds(const _ArrayRec* names) const;
@@ -47,15 +60,28 @@ private:
     /// Whether the kept names are those of the held list, as a comparison found.
     bool mHeldIsKept = false;
     miVector<Slot> mSlots;
+    /// What the names asked so far stand for, each once, in the order of their first names.
+    miVector<const CDictionaryTableEntry*> mDictionaries;
 };
 
 template <class Resolve>
-const LinguisticServices* ResolvedNames::At(size_t index, Resolve resolve)
+const ResolvedNames::Named* ResolvedNames::At(size_t index, Resolve resolve)
 {
     Slot& slot = mSlots.at(index);
     if (!slot.asked) {
-        slot.found = resolve(slot.services);
+        const auto known = [this](const CDictionaryTableEntry* entry) {
+            return std::ranges::find(mDictionaries, entry) != mDictionaries.end();
+        };
+        const CDictionaryTableEntry* entry = resolve(slot.services, known);
         slot.asked = true;
+        slot.found = entry != nullptr;
+        if (slot.found) {
+            const auto place = std::ranges::find(mDictionaries, entry);
+            slot.dictionary = size_t(place - mDictionaries.begin());
+            slot.repeat = place != mDictionaries.end();
+            if (!slot.repeat)
+                mDictionaries.push_back(entry);
+        }
     }
-    return slot.found ? &slot.services : nullptr;
+    return slot.found ? &slot : nullptr;
 }

@@ -24,27 +24,43 @@ bool Speller::getServices(const CQSText& name, LinguisticServices& services) con
            mTable->getServicesFromLanguage(name, services);
 }
 
-template <class Visit>
-void Speller::Consult(const _ArrayRec* names, Visit visit) const
+template <class Known>
+const CDictionaryTableEntry* Speller::ResolveName(const CQSText& name, LinguisticServices& services,
+                                                  Known known) const
+{
+    for (const CDictionaryTableEntry* entry : mTable->EntriesNamed(name)) {
+        if (entry && (known(entry) || mTable->getServices(entry, services)))
+            return entry;
+    }
+    return nullptr;
+}
+
+template <class Visit, class Repeat>
+void Speller::Consult(const _ArrayRec* names, Visit visit, Repeat repeat) const
 {
     mResolved.Use(names);
     size_t index = 0;
     bool resolved = false;
     for (const char* name : ItemsOf<const char>(names)) {
-        const LinguisticServices* services = mResolved.At(
-            index++, [&](LinguisticServices& out) { return getServices(ToText(name), out); });
-        if (!services)
+        const ResolvedNames::Named* named =
+            mResolved.At(index++, [&](LinguisticServices& out, const auto& known) {
+                return ResolveName(ToText(name), out, known);
+            });
+        if (!named)
             continue;
         resolved = true;
-        if (visit(*services))
+        if (named->repeat ? repeat(named->dictionary) : visit(named->services))
             return;
     }
     if (resolved)
         return;
-    if (const LinguisticServices* services = mResolved.At(index, [&](LinguisticServices& out) {
-            return mTable->getServicesFromLangID(mLanguage, out);
-        }))
-        visit(*services);
+    if (const ResolvedNames::Named* named =
+            mResolved.At(index, [&](LinguisticServices& out, const auto&) {
+                const CDictionaryTableEntry* entry =
+                    mTable->GetTableEntry(mLanguage, kAnyDictionary);
+                return mTable->getServices(entry, out) ? entry : nullptr;
+            }))
+        visit(named->services);
 }
 
 CheckResult Speller::IsCorrect(const _EStrRec* word, uint16_t*, const _ArrayRec* names)
@@ -64,10 +80,14 @@ CheckResult Speller::IsCorrect(std::u16string_view word, const _ArrayRec* names)
 CheckResult Speller::IsCorrectIn(const LM_UniString& word, const _ArrayRec* names) const
 {
     std::optional<CheckResult> result;
-    Consult(names, [&](const LinguisticServices& services) {
-        result = IsCorrect(word, services);
-        return result == kWordAccepted;
-    });
+    Consult(
+        names,
+        [&](const LinguisticServices& services) {
+            result = IsCorrect(word, services);
+            return result == kWordAccepted;
+        },
+        // Had that dictionary accepted the word, no name after it would have been asked.
+        [](size_t) { return false; });
     if (result)
         return *result;
     // No name resolved and the current language gave no services. A language that the table has
@@ -99,11 +119,19 @@ int32_t Speller::FindAlternatives(const _EStrRec* word, Alternatives* out, const
     return OrOnRaise(0, [&] {
         out->Clear();
         const LM_UniString units = ToUniString(word);
+        // A dictionary named again gives the same suggestions again, which the list holds already.
+        miVector<int32_t> byDictionary;
         int32_t count = 0;
-        Consult(names, [&](const LinguisticServices& services) {
-            count += FindAlternatives(units, out, services);
-            return false;
-        });
+        Consult(
+            names,
+            [&](const LinguisticServices& services) {
+                count += byDictionary.emplace_back(FindAlternatives(units, out, services));
+                return false;
+            },
+            [&](size_t dictionary) {
+                count += byDictionary.at(dictionary);
+                return false;
+            });
         return count;
     });
 }
@@ -134,15 +162,24 @@ int32_t Speller::Hyphenate(CQSText& word, CHyphens& out, const _ArrayRec* names)
             return 0;
 
         const LM_UniString units = ToUniString(word);
-        int32_t count = 0;
-        Consult(names, [&](const LinguisticServices& services) {
-            for (const auto& service : services) {
-                if (OLVO::IsWord(service.get(), units))
-                    count += Hyphenate(service.get(), units, out);
-            }
-            return false;
-        });
-        return count;
+        // A dictionary named again gives the same points again.
+        miVector<CHyphens> byDictionary;
+        Consult(
+            names,
+            [&](const LinguisticServices& services) {
+                CHyphens& points = byDictionary.emplace_back();
+                for (const auto& service : services) {
+                    if (OLVO::IsWord(service.get(), units))
+                        Hyphenate(service.get(), units, points);
+                }
+                out.Append(points);
+                return false;
+            },
+            [&](size_t dictionary) {
+                out.Append(byDictionary.at(dictionary));
+                return false;
+            });
+        return out.Count(kAnyHyphenType);
     });
 }
 

@@ -119,9 +119,17 @@ private:
     /// Neither empty nor too long.
     static bool HasWordLength(const _EStrRec* word);
 
-    /// Offers `visit` the services of each name in turn, until it answers true.
-    template <class Visit>
-    void Consult(const _ArrayRec* names, Visit visit) const;
+    /// The entry that a name stands for: a dictionary of that name, else the first of the language
+    /// of that code, that gives services, which `services` then holds. An entry that `known`
+    /// holds is answered as it is.
+    template <class Known>
+    const CDictionaryTableEntry* ResolveName(const CQSText& name, LinguisticServices& services,
+                                             Known known) const;
+    /// Offers `visit` the services of each name in turn, until it answers true. A name that stands
+    /// for the dictionary of an earlier one is not asked again: `repeat` is given that dictionary's
+    /// place among those visited, and answers as `visit` would.
+    template <class Visit, class Repeat>
+    void Consult(const _ArrayRec* names, Visit visit, Repeat repeat) const;
     /// Puts a word on the list of that type only when the language would judge it otherwise.
     bool SettleWord(const _EStrRec* word, corvix::IDictionary* dictionary, WordType type);
     /// Runs an operation that frees the custom dictionary of that name when it succeeds.

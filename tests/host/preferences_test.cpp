@@ -96,6 +96,25 @@ TEST_F(PreferencesTest, SetsADamagedFileAsideAndSaysSo)
     }
 }
 
+TEST_F(PreferencesTest, KeepsEveryDamagedFileAsideUnderANameOfItsOwn)
+{
+    const fs::path file = PreferenceFile("Kept");
+    // Whatever has a name already keeps it, a folder too.
+    fs::create_directories(file.string() + ".damaged.1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{'n': <1>", ".damaged"}, {"[2]", ".damaged.2"}, {"{'n': <3>", ".damaged.3"}};
+    for (const auto& [damaged, aside] : cases) {
+        test::WriteFile(file, damaged);
+        // Each host reads the file anew, as after a restart.
+        test::InAnotherProcess(
+            [] { EXPECT_EQ(QVAppGetPrefInt("Kept", "n", 9), 9); },
+            ("keeping the file as Kept.prefs" + std::string(aside) + "\n").c_str());
+    }
+    EXPECT_FALSE(fs::exists(file));
+    for (const auto& [damaged, aside] : cases)
+        EXPECT_EQ(test::ReadFile(file.string() + aside), damaged) << aside;
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideOrReadAsItIsStoredAgain)
 {
     QVAppSetPrefCab("Valid", "cab", CabinetOfEveryKind().release());

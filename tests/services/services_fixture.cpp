@@ -47,6 +47,22 @@ bool IsCorrect(const std::string& word, const std::vector<const char*>& names, Q
                           nullptr);
 }
 
+Strings Hyphenated(QVDoc doc, QSText word, const std::vector<const char*>& names)
+{
+    HyphenationRecord** records = nullptr;
+    const int32_t count =
+        SpellHyphenateWord(doc, word, names.data(), int32_t(names.size()), &records);
+    Strings points;
+    for (HyphenationRecord* record : std::span(records, count)) {
+        points.push_back(quilhost::Utf8Of(record->before) + '-' + quilhost::Utf8Of(record->after));
+        QSTextDestroy(record->before);
+        QSTextDestroy(record->after);
+        QSMemFree(record);
+    }
+    QSMemFree(records);
+    return points;
+}
+
 Script::Script(QVDoc document, bool privileged)
     : mContext(quilhost::OpenContext({document, privileged, &mConsole}))
 {

@@ -54,6 +54,9 @@ Strings ListFrom(Selector selector, Arguments... arguments)
 bool IsCorrect(const std::string& word, const std::vector<const char*>& names = {},
                QVDoc doc = nullptr);
 
+/// Asks `SpellHyphenateWord`, and answers each point as "before-after".
+Strings Hyphenated(QVDoc doc, QSText word, const std::vector<const char*>& names = {});
+
 /// A script context that is open until `End` or the host's end.
 class Script {
 public:

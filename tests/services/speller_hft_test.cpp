@@ -36,22 +36,6 @@ Strings Misspelled(const std::string& text, QVDoc doc = nullptr, const Names& na
     return ranges;
 }
 
-/// Each point as "before-after".
-Strings Hyphenated(QVDoc doc, QSText word)
-{
-    HyphenationRecord** records = nullptr;
-    const int32_t count = SpellHyphenateWord(doc, word, nullptr, 0, &records);
-    Strings points;
-    for (HyphenationRecord* record : std::span(records, count)) {
-        points.push_back(quilhost::Utf8Of(record->before) + '-' + quilhost::Utf8Of(record->after));
-        QSTextDestroy(record->before);
-        QSTextDestroy(record->after);
-        QSMemFree(record);
-    }
-    QSMemFree(records);
-    return points;
-}
-
 auto Path(const std::filesystem::path& path)
 {
     return std::unique_ptr<QSPathNameRec, void (*)(QSPathName)>(quilhost::NewPathName(path),

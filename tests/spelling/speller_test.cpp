@@ -115,6 +115,12 @@ TEST_F(SpellerTest, SuggestsInDictionaryOrderWithoutDuplicates)
     Alternatives list;
     EXPECT_EQ(TheSpeller().FindAlternatives(Word("hxnd"), &list, Names({"en_US", "de_DE"})), 3);
     EXPECT_THAT(Utf8(list.Entries()), ElementsAre("hand", "hund"));
+    // A dictionary named again counts its suggestions again, though it is asked once.
+    const int32_t english = TheSpeller().FindAlternatives(Word("hxnd"), &list, Names({"en_US"}));
+    EXPECT_EQ(TheSpeller().FindAlternatives(Word("hxnd"), &list,
+                                            Names({"en_US", "de_DE", "en", kEnglishName})),
+              3 + 2 * english);
+    EXPECT_THAT(Utf8(list.Entries()), ElementsAre("hand", "hund"));
 
     TheSpeller().FindAlternatives(Word("haud"), &list, Names({"de_DE", "en_US"}));
     EXPECT_THAT(Utf8(list.Entries()), ElementsAre(testing::_, testing::_, "hard"));

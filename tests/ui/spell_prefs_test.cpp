@@ -18,6 +18,7 @@
 #include "spelling/speller.h"
 #include "support/documents.h"
 #include "support/files.h"
+#include "support/other_process.h"
 #include "ui/spell_prefs/panel.h"
 #include "ui/ui_fixture.h"
 
@@ -25,7 +26,11 @@
 #include <quil/preferences.h>
 #include <quil/spell.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <array>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -90,6 +95,27 @@ std::string LanguageOrder()
     quilhost::CloseContext(context);
     const std::string line = console.str();
     return line.substr(0, line.size() - 1);
+}
+
+/// What a script's `spell.checkWord` says of a word, without naming a dictionary.
+std::string ScriptChecks(const std::string& word)
+{
+    std::ostringstream console;
+    KVContext context = quilhost::OpenContext({nullptr, true, &console});
+    quilhost::RunScript(context, "console.log(JSON.stringify(spell.checkWord('" + word + "')))",
+                        "check.js");
+    quilhost::CloseContext(context);
+    return console.str();
+}
+
+/// Leaves this process room for `more` bytes beyond the address space it has.
+void LimitAddressSpace(size_t more)
+{
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = pages * size_t(sysconf(_SC_PAGESIZE)) + more;
+    const rlimit limit{room, room};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
 }
 
 /// What the "Spell" table says of a word, without naming a dictionary.
@@ -340,6 +366,30 @@ TEST_F(SpellPrefsTest, AStoredOrderCountsFromTheCheckAfterTheTableIsReset)
     SpellerHFTReset();
     EXPECT_TRUE(Accepts("Haus", doc));
     EXPECT_FALSE(Accepts("house", doc));
+}
+
+// A stored order holds a key for each of its places; one damaged key is passed over, and the rest
+// of the order still counts, at every check and without asking for gigabytes.
+TEST_F(SpellPrefsTest, ADamagedKeyInTheStoredOrderIsPassedOver)
+{
+    QVDoc doc = PdfBuilder().Open();
+    for (const char* damaged : {"2000000000", "50000000"}) {
+        SCOPED_TRACE(damaged);
+        OwnedCab order(QSCabNew());
+        QSCabPutInt(order.get(), "0", LanguageOf(kGerman));
+        QSCabPutInt(order.get(), damaged, LanguageOf(kEnglish));
+        QVAppSetPrefCab(kPreferenceSection, "DictionaryOrderID", order.release());
+        SpellerHFTReset();
+        InAnotherProcess([&] {
+            LimitAddressSpace(size_t{256} << 20);
+            for (int time = 0; time < 3; ++time) {
+                EXPECT_TRUE(Accepts("Haus", doc));
+                EXPECT_FALSE(Accepts("house", doc));
+                EXPECT_EQ(ScriptChecks("Haus"), "null\n");
+                EXPECT_THAT(ScriptChecks("house"), testing::StartsWith("["));
+            }
+        });
+    }
 }
 
 TEST_F(SpellPrefsTest, WithEveryRowUncheckedSaveKeepsTheCurrentLanguageAlone)

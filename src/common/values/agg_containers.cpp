@@ -5,7 +5,6 @@
 #include "hostapi/call.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 namespace {
@@ -21,27 +20,26 @@ int32_t NumberOfKey(const CEStr& key)
     return IsNumberKey(key) ? miAtoi(EStrGetBytes(key)) : IntegerOfString(key);
 }
 
-/// Every element up to the largest number key, void where no key names it. A negative key has no
-/// place and is left out.
+/// A map read as a vector takes at most this many places for each of its entries. A number key at
+/// or beyond that is damage, and passed over: a vector stored by this system has a key for every
+/// place, and one damaged key must not make each reading of the preferences ask for gigabytes.
+constexpr size_t kPlacesPerEntry = 16;
+
+/// Every element at the place of its number key, void where no key names a place. A negative key,
+/// or one out of all proportion to the map, has no place and is left out.
 template <class AnyMap>
 CAgg::Vector PlacedByNumber(const AnyMap& map)
 {
-    size_t size = 0;
-    for (const auto& entry : map) {
-        if (const int32_t number = NumberOfKey(entry.first); number >= 0)
-            size = std::max(size, size_t(number) + 1);
-    }
-
-    // The standard allocator throws where the host's raises.
+    const size_t places = map.size() * kPlacesPerEntry;
     CAgg::Vector vector;
-    try {
-        vector.resize(size);
-    } catch (const std::bad_alloc&) {
-        Raise(kQSErrorNoMemory);
-    }
+    vector.reserve(map.size());
     for (const auto& [key, element] : map) {
-        if (const int32_t number = NumberOfKey(key); number >= 0)
-            vector[size_t(number)] = element;
+        const int32_t number = NumberOfKey(key);
+        if (number < 0 || std::cmp_greater_equal(number, places))
+            continue;
+        const auto index = size_t(number);
+        vector.resize(std::max(vector.size(), index + 1));
+        vector[index] = element;
     }
     return vector;
 }

@@ -8,7 +8,12 @@
 
 #include <quil/preferences.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -18,6 +23,20 @@ namespace fs = std::filesystem;
 
 namespace quilhost {
 namespace {
+
+/// Answers 0 or the error, which is EEXIST when `to` is there.
+int RenameWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename without replacing can mostly link.
+    if (link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    unlink(from.c_str());
+    return 0;
+}
 
 class Section {
 public:
@@ -64,13 +83,20 @@ public:
     }
 
 private:
+    /// Under the first name of "<file>.damaged", "<file>.damaged.1", ... that no file has, so that
+    /// each damaged file is kept, also when another process sets one aside at the same time.
     void SetFileAside() const
     {
-        const fs::path aside = mFile.string() + ".damaged";
-        std::error_code error;
-        fs::rename(mFile, aside, error);
+        const std::string damaged = mFile.string() + ".damaged";
+        std::string aside = damaged;
+        int error = RenameWithoutReplacing(mFile, aside);
+        for (unsigned number = 1; error == EEXIST; ++number) {
+            aside = damaged + '.' + std::to_string(number);
+            error = RenameWithoutReplacing(mFile, aside);
+        }
         std::cerr << "quilhost: cannot read the preferences in " << mFile << "; using the defaults"
-                  << (error ? "" : ", and keeping the file as " + aside.filename().string())
+                  << (error ? ""
+                            : ", and keeping the file as " + fs::path(aside).filename().string())
                   << '\n';
     }
 

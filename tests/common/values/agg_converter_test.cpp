@@ -2,13 +2,10 @@
 
 #include "common/fixed_geometry.h"
 #include "support/documents.h"
-#include "support/other_process.h"
 
 #include <quil/cos.h>
 #include <quil/stream.h>
 #include <quil/view.h>
-
-#include <sys/resource.h>
 
 #include <cmath>
 
@@ -279,37 +276,24 @@ TEST_F(AggConverterTest, ConvertsContainers)
 
     const CAgg longList = CAgg::of<kVector>(CAgg::Vector(70'000, CAgg(1)));
     EXPECT_TRUE(Converted(Converted(longList, kMap), kVector) == longList);
-
-    // A key far past the others still has its place, with void elements before it.
-    for (const CAgg& sparse : {Map({{"0", 1}, {"70000", 2}}), AtomMap({{"0", 1}, {"70000", 2}})}) {
-        const CAgg::Vector placed = Converted(sparse, kVector).toVector();
-        ASSERT_EQ(placed.size(), 70'001u);
-        EXPECT_EQ(placed.front(), CAgg(1));
-        EXPECT_EQ(placed.back(), CAgg(2));
-        EXPECT_EQ(placed[69'999].getType(), kVoid);
-    }
 }
 
-TEST_F(AggConverterTest, RaisesWhenAVectorOfTheLargestKeyCannotBeAllocated)
+// A number key out of all proportion to its map is damage: passed over, and the rest placed.
+TEST_F(AggConverterTest, PassesOverANumberKeyOfSixteenPlacesForEachEntryOrMore)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer ends the process at an allocation it cannot meet";
-#else
-    // The largest key that can be read asks for some 2^31 elements; half that room is too little
-    // on any machine.
-    const size_t needed = (size_t(INT32_MAX) + 1) * sizeof(CAgg);
-    InAnotherProcess([&] {
-        const rlimit room{needed / 2, needed / 2};
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &room), 0);
-        for (const char* key : {"2147483647", "99999999999999999999999"}) {
-            CAgg map = Map({{"0", 1}, {key, 2}});
-            EXPECT_THAT([&] { map.convert(kVector); }, testing::Throws<HostError>(testing::Property(
-                                                           &HostError::Code, kQSErrorNoMemory)))
-                << key;
-            EXPECT_EQ(map.getType(), kMap);
-        }
-    });
-#endif
+    CAgg::Vector lastPlaced(32);
+    lastPlaced.front() = CAgg(1);
+    lastPlaced.back() = CAgg(2);
+    for (const auto& sparse : {Map({{"0", 1}, {"31", 2}}), AtomMap({{"0", 1}, {"31", 2}})})
+        EXPECT_EQ(Converted(sparse, kVector), CAgg::of<kVector>(lastPlaced));
+
+    for (const char* damaged : {"32", "70000", "50000000", "2000000000", "2147483647", "4294967296",
+                                "99999999999999999999999"}) {
+        SCOPED_TRACE(damaged);
+        EXPECT_EQ(Converted(Map({{"0", 1}, {damaged, 2}}), kVector), Vec(1));
+        EXPECT_EQ(Converted(AtomMap({{damaged, 2}, {"1", 3}}), kVector), Vec(CAgg(), 3));
+        EXPECT_EQ(Converted(Map({{damaged, 2}}), kVector), Vec());
+    }
 }
 
 TEST_F(AggConverterTest, ReadsAStreamToItsEnd)
