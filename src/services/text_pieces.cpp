@@ -160,34 +160,47 @@ bool TextPieces::MayEndAfter(size_t index) const
                                       : std::nullopt);
 }
 
-bool ReadExtent::Reaches(const TextUnits& text, size_t position)
+bool ReadExtent::GoesOn(const TextUnits& text, size_t position) const
 {
-    size_t index = text.start == mText ? std::min(mKnown, position) : 0;
+    return text.start == mText && mAnswered && position >= *mAnswered;
+}
+
+bool ReadExtent::RecordReach(const TextUnits& text, size_t position)
+{
+    if (!GoesOn(text, position))
+        Forget();
+    Take(text);
+    mAnswered.reset();
+    size_t index = std::min(mKnown, position);
     while (index < position && text.RawAt(index) != 0)
         ++index;
-    Note(text, index);
+    mKnown = std::max(mKnown, index);
     return index == position;
 }
 
 void ReadExtent::Note(const TextUnits& text, size_t reached)
 {
-    if (text.start != mText) {
-        mKnown = 0;
-        mEnd.reset();
-    }
-    mText = text.start;
+    Take(text);
     mKnown = std::max(mKnown, reached);
 }
 
-void ReadExtent::NoteEnd(const TextUnits& text, size_t end)
+void ReadExtent::Answered(const TextUnits& text, size_t end)
 {
-    Note(text, end);
-    mEnd = end;
+    Take(text);
+    mAnswered = end;
 }
 
-bool ReadExtent::EndsAt(const TextUnits& text, size_t index) const
+void ReadExtent::Forget()
 {
-    return text.start == mText && mEnd == index;
+    *this = ReadExtent();
+}
+
+void ReadExtent::Take(const TextUnits& text)
+{
+    if (text.start != mText) {
+        Forget();
+        mText = text.start;
+    }
 }
 
 std::optional<size_t> ConvertedHead::SkipOf(const char16_t* units, std::u16string_view converted)
