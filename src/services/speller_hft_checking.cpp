@@ -83,7 +83,7 @@ bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dic
     // words that the user ignores.
     for (std::u16string_view word = scanner.NextCheckedUnits(); !word.empty();
          word = scanner.NextCheckedUnits()) {
-        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, EStrNewFromUnits(word)))
+        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, UnitsAsTheyAre(word)))
             return true;
     }
     return false;

@@ -104,10 +104,15 @@ CEStr TextUnits::Piece(size_t first, size_t count) const
     std::u16string units(count, 0);
     for (size_t index = 0; index < count; ++index)
         units[index] = RawAt(first + index);
-    // Stored as they are: an escape character that opens a piece is part of the text.
-    CEStr piece(EStrEncoding::kUCS2);
-    StoreUnits(piece, units);
-    return piece;
+    // An escape character that opens a piece is part of the text.
+    return UnitsAsTheyAre(units);
+}
+
+CEStr UnitsAsTheyAre(std::u16string_view units)
+{
+    CEStr string(EStrEncoding::kUCS2);
+    StoreUnits(string, units);
+    return string;
 }
 
 TextPieces::TextPieces(TextUnits text, size_t from, size_t least)

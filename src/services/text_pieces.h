@@ -31,6 +31,10 @@ struct TextUnits {
     Form form = Form::kPDFDoc;
 };
 
+/// A string of `units` as they are: an escape character among them is one of the text's
+/// characters, not the start of a language escape.
+CEStr UnitsAsTheyAre(std::u16string_view units);
+
 /// A piece ends at the end of the text, or just after a unit where the scanner allows a cut: a
 /// space, or a mark such as a comma between words. No step of the scanner reads across such a unit
 /// in a way that a new scan after it would not: a word ends before it, or a skip goes over it. So
