@@ -17,14 +17,6 @@ constexpr size_t kTextPiece = 256;
 /// The first piece in which the next word is looked for: a few words.
 constexpr size_t kWordPiece = 16;
 
-/// Whether a host text ends at its first zero unit. The host ends its units with a zero, which may
-/// also stand among them as a character; only all of the text tells which.
-bool EndsAtFirstZero(QSText text)
-{
-    const OwnedText upToZero(QSTextFromUnicode(QSTextGetUnicode(text), kQSUnicodeMachineOrder));
-    return QSTextCaseSensitiveCmp(text, upToZero.get()) == 0;
-}
-
 } // namespace
 
 // The dialog gets a list of its own: while it runs, a client may call the table again.
@@ -174,6 +166,18 @@ int32_t SpellerHFT::doSpellHyphenateWord(QVDoc doc, QSText word, Names names, in
     const int32_t count = mSpeller->Hyphenate(whole, points, dictionaries);
     return count > 0 && records ? points.GetHypenationRecords(records, kAnyHyphenType) : count;
 }
+
+namespace {
+
+/// Whether a host text ends at its first zero unit. The host ends its units with a zero, which may
+/// also stand among them as a character; only all of the text tells which.
+bool EndsAtFirstZero(QSText text)
+{
+    const OwnedText upToZero(QSTextFromUnicode(QSTextGetUnicode(text), kQSUnicodeMachineOrder));
+    return QSTextCaseSensitiveCmp(text, upToZero.get()) == 0;
+}
+
+} // namespace
 
 QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags)
 {
