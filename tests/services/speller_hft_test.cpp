@@ -100,7 +100,7 @@ TEST_F(SpellTableTest, FindsMisspelledWordsThatTheDocumentDoesNotIgnore)
 
     // An escape character inside a UTF-16 text is a unit of the word that follows it.
     EXPECT_TRUE(SpellIgnoreAll(doc, "qwzx"));
-    const std::string escaped("\xFE\xFF\0 \0\x1B\0q\0w\0z\0x\0 \0q\0w\0z\0x\0\0", 24);
+    const std::string escaped("\xFE\xFF\0 \0\x1B\0q\0w\0z\0x\0 \0q\0w\0z\0x\0\0", 26);
     uint32_t start = 0;
     uint32_t end = 0;
     EXPECT_FALSE(SpellCheckText(doc, escaped.c_str(), &start, &end, nullptr, 0));
