@@ -62,8 +62,9 @@ QUIL_OP(SpellTable, 1, char*, SpellCheck,
  * false with the word's range in `start` and `end`, or true when there is none; true, too, on
  * failure and when `start` is greater than `end`. To go on, set `start` to `end`. So that a walk
  * reads each part of a long text once, the table remembers how far the text at this address has
- * been read without meeting its end: a text changed in place between two calls, or another text at
- * the same address, must not be shorter than the next call's `start`.
+ * been read without meeting its end, for a call that goes on from the end that the latest call on
+ * it answered: a text changed in place before such a call, or another text at the same address,
+ * must not be shorter than its `start`. Any other call reads the text from its head.
  */
 QUIL_OP(SpellTable, 2, QSBool, SpellCheckText,
         (QVDoc doc, const char* text, uint32_t* start, uint32_t* end, const char* const* names,
@@ -130,9 +131,9 @@ QUIL_OP(SpellTable, 18, int32_t, SpellHyphenateWord,
 
 /* The first word from `end` on, or from `start` on while `end` is 0, with its range in both; so
  * start with 0 and 0, and call again for each word. Null when none is left. The caller destroys the
- * text. Needs no dictionary. As with SpellCheckText, a text changed between two calls, or another
- * text at the same address, must not be shorter than where the next call begins; a language set on
- * it between two calls must be one of two letters.
+ * text. Needs no dictionary. As with SpellCheckText, a text changed before a call that goes on
+ * from the latest word, or another text at the same address, must not be shorter than where that
+ * call begins; a language set on it between two calls must be one of two letters.
  */
 QUIL_OP(SpellTable, 19, QSText, SpellGetNextWord,
         (QSText text, int32_t* start, int32_t* end, uint16_t flags));

@@ -62,7 +62,7 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
     const _ArrayRec* dictionaries =
         mDictionaries.DictionaryArrayCreate(doc, NamesGiven(names, nameCount));
     const TextUnits units = TextUnits::OfPDText(text);
-    if (!mTextExtent.Reaches(units, *start))
+    if (!mTextExtent.RecordReach(units, *start))
         return true;
     // Every word of the text is checked with the same list.
     const HeldNames held(mSpeller, dictionaries);
@@ -76,6 +76,7 @@ bool SpellerHFT::doSpellCheckText(QVDoc doc, const char* text, uint32_t* start, 
         if (CheckNextWord(scanner, doc, dictionaries)) {
             *start = uint32_t(base + scanner.GetStart());
             *end = uint32_t(base + scanner.GetEnd());
+            mTextExtent.Answered(units, *end);
             return false;
         }
     }
@@ -88,7 +89,7 @@ bool SpellerHFT::CheckNextWord(Scanner& scanner, QVDoc doc, const _ArrayRec* dic
     // words that the user ignores.
     for (std::u16string_view word = scanner.NextCheckedUnits(); !word.empty();
          word = scanner.NextCheckedUnits()) {
-        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, EStrNewFromUnits(word)))
+        if (!Accepts(word, dictionaries) && !mSpellDoc->isIgnoredWord(doc, UnitsAsTheyAre(word)))
             return true;
     }
     return false;
@@ -193,50 +194,67 @@ int32_t SpellerHFT::doSpellHyphenateWord(QVDoc doc, QSText word, Names names, in
     return count > 0 && records ? points.GetHypenationRecords(records, kAnyHyphenType) : count;
 }
 
+namespace {
+
+/// Whether a host text ends at its first zero unit. The host ends its units with a zero, which may
+/// also stand among them as a character; only all of the text tells which.
+bool EndsAtFirstZero(QSText text)
+{
+    const OwnedText upToZero(QSTextFromUnicode(QSTextGetUnicode(text), kQSUnicodeMachineOrder));
+    return QSTextCaseSensitiveCmp(text, upToZero.get()) == 0;
+}
+
+} // namespace
+
 QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags)
 {
     if (!text || !start || !end)
         return nullptr;
     // The scan goes on after the latest word, or starts at `start` while `end` is 0.
-    const int32_t from = *end > 0 ? *end : std::max(*start, 0);
+    const size_t from = size_t(*end > 0 ? *end : std::max(*start, 0));
     const char16_t* const raw = QSTextGetUnicode(text);
     // An escape character at the head may be taken for a language escape, or not when the host
     // keeps a language with the text, which may change between two calls: only the whole text
     // tells.
-    if (raw[0] == kLanguageEscape)
+    if (raw[0] == kLanguageEscape) {
+        mWordExtent.Forget();
         return NextWordOfWholeText(text, start, end, flags);
-    // A language that is not two letters stays in the conversion, ahead of the units, and only a
-    // conversion of the whole text shows it. A walk starts at 0 and makes it then; a start of 0
-    // also makes it again for a new text that the host happens to keep where the former one was.
-    if (from == 0 || !mWordHead.Knows(raw))
-        return NextWordNotingHead(text, start, end, flags);
-    if (!mWordHead.Skip())
-        return NextWordOfWholeText(text, start, end, flags);
-    // The positions count the units that the conversion leaves.
-    const TextUnits units = TextUnits::OfUnicode(raw + *mWordHead.Skip());
-    // A zero unit may end the text or be a character of it: only the whole text tells.
-    if (!mWordExtent.Reaches(units, size_t(from)))
-        return NextWordOfWholeText(text, start, end, flags);
+    }
+    const std::optional<TextUnits> units = WalkedUnits(raw);
+    if (!units || !mWordExtent.GoesOn(*units, from))
+        return NextWordFromTheHead(text, start, end, flags);
+    // A zero unit before `from` is one of the text's characters, and only the whole text tells
+    // what follows it.
+    if (!mWordExtent.RecordReach(*units, from))
+        return Answer(*units, NextWordOfWholeText(text, start, end, flags), end);
+    return NextWordInPieces(text, *units, from, start, end, flags);
+}
 
-    TextPieces pieces(units, size_t(from), kWordPiece);
+std::optional<TextUnits> SpellerHFT::WalkedUnits(const char16_t* raw) const
+{
+    if (!mWordHead.Knows(raw) || !mWordHead.Skip())
+        return std::nullopt;
+    // The positions count the units that the conversion leaves.
+    return TextUnits::OfUnicode(raw + *mWordHead.Skip());
+}
+
+QSText SpellerHFT::NextWordInPieces(QSText text, const TextUnits& units, size_t from,
+                                    int32_t* start, int32_t* end, uint16_t flags)
+{
+    TextPieces pieces(units, from, kWordPiece);
     const OnExit note([&] { mWordExtent.Note(units, pieces.Reached()); });
     CEStr piece;
     int32_t base = 0;
     while (pieces.Next(piece, base)) {
-        // The last piece ends at a zero unit, which only a reading of all the text can tell to be
-        // its end; a walk does that once, not at each of its last words.
-        if (pieces.AtEnd() && !mWordExtent.EndsAt(units, pieces.Reached())) {
-            const size_t zero = pieces.Reached();
-            Scanner whole(text, *start, *end);
-            if (size_t(whole.Length()) == zero)
-                mWordExtent.NoteEnd(units, zero);
-            return NextWord(whole, start, end, flags);
-        }
+        // The last piece ends at a zero unit; where that is one of the text's characters, a word
+        // may run on across it.
+        if (pieces.AtEnd() && !EndsAtFirstZero(text))
+            return Answer(units, NextWordOfWholeText(text, start, end, flags), end);
         Scanner scanner(piece, pieces.ScanFrom(), 0);
         if (OwnedText word = scanner.QSTextGetNexWord(flags != 0)) {
             *start = base + scanner.GetStart();
             *end = base + scanner.GetEnd();
-            return word.release();
+            return Answer(units, word.release(), end);
         }
     }
     return nullptr;
@@ -248,18 +266,18 @@ QSText SpellerHFT::NextWordOfWholeText(QSText text, int32_t* start, int32_t* end
     return NextWord(scanner, start, end, flags);
 }
 
-QSText SpellerHFT::NextWordNotingHead(QSText text, int32_t* start, int32_t* end, uint16_t flags)
+QSText SpellerHFT::NextWordFromTheHead(QSText text, int32_t* start, int32_t* end, uint16_t flags)
 {
+    mWordExtent.Forget();
     // The scanner's own conversion, made here so that its units can be compared with the host's.
     CEStr whole = EStrNewFromQSText(text);
     if (EStrGetCharLen(whole) > 0)
         EStrSetEncoding(whole, EStrEncoding::kUCS2);
     const char16_t* const raw = QSTextGetUnicode(text);
+    const std::u16string_view host(raw);
     const std::u16string converted = EStrUnits(whole);
     std::optional<size_t> skip = ConvertedHead::SkipOf(raw, converted);
-    if (skip) {
-        mWordExtent.NoteEnd(TextUnits::OfUnicode(raw + *skip), converted.size());
-    } else if (converted.starts_with(std::u16string_view(raw))) {
+    if (!skip && converted.starts_with(host)) {
         // The host's units end at a zero unit that the text holds, and up to it the conversion
         // has them as they are: pieces read no further, and a scan that reaches it takes the
         // whole text.
@@ -267,7 +285,20 @@ QSText SpellerHFT::NextWordNotingHead(QSText text, int32_t* start, int32_t* end,
     }
     mWordHead.Note(raw, skip);
     Scanner scanner(std::move(whole), *start, *end);
-    return NextWord(scanner, start, end, flags);
+    QSText word = NextWord(scanner, start, end, flags);
+    if (const std::optional<TextUnits> units = WalkedUnits(raw)) {
+        // The conversion read every unit up to the host's first zero.
+        mWordExtent.Note(*units, host.size() - *skip);
+        Answer(*units, word, end);
+    }
+    return word;
+}
+
+QSText SpellerHFT::Answer(const TextUnits& units, QSText word, const int32_t* end)
+{
+    if (word)
+        mWordExtent.Answered(units, size_t(*end));
+    return word;
 }
 
 QSText SpellerHFT::NextWord(Scanner& scanner, int32_t* start, int32_t* end, uint16_t flags)

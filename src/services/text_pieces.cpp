@@ -104,10 +104,15 @@ CEStr TextUnits::Piece(size_t first, size_t count) const
     std::u16string units(count, 0);
     for (size_t index = 0; index < count; ++index)
         units[index] = RawAt(first + index);
-    // Stored as they are: an escape character that opens a piece is part of the text.
-    CEStr piece(EStrEncoding::kUCS2);
-    StoreUnits(piece, units);
-    return piece;
+    // An escape character that opens a piece is part of the text.
+    return UnitsAsTheyAre(units);
+}
+
+CEStr UnitsAsTheyAre(std::u16string_view units)
+{
+    CEStr string(EStrEncoding::kUCS2);
+    StoreUnits(string, units);
+    return string;
 }
 
 TextPieces::TextPieces(TextUnits text, size_t from, size_t least)
@@ -160,34 +165,47 @@ bool TextPieces::MayEndAfter(size_t index) const
                                       : std::nullopt);
 }
 
-bool ReadExtent::Reaches(const TextUnits& text, size_t position)
+bool ReadExtent::GoesOn(const TextUnits& text, size_t position) const
 {
-    size_t index = text.start == mText ? std::min(mKnown, position) : 0;
+    return text.start == mText && mAnswered && position >= *mAnswered;
+}
+
+bool ReadExtent::RecordReach(const TextUnits& text, size_t position)
+{
+    if (!GoesOn(text, position))
+        Forget();
+    Take(text);
+    mAnswered.reset();
+    size_t index = std::min(mKnown, position);
     while (index < position && text.RawAt(index) != 0)
         ++index;
-    Note(text, index);
+    mKnown = std::max(mKnown, index);
     return index == position;
 }
 
 void ReadExtent::Note(const TextUnits& text, size_t reached)
 {
-    if (text.start != mText) {
-        mKnown = 0;
-        mEnd.reset();
-    }
-    mText = text.start;
+    Take(text);
     mKnown = std::max(mKnown, reached);
 }
 
-void ReadExtent::NoteEnd(const TextUnits& text, size_t end)
+void ReadExtent::Answered(const TextUnits& text, size_t end)
 {
-    Note(text, end);
-    mEnd = end;
+    Take(text);
+    mAnswered = end;
 }
 
-bool ReadExtent::EndsAt(const TextUnits& text, size_t index) const
+void ReadExtent::Forget()
 {
-    return text.start == mText && mEnd == index;
+    *this = ReadExtent();
+}
+
+void ReadExtent::Take(const TextUnits& text)
+{
+    if (text.start != mText) {
+        Forget();
+        mText = text.start;
+    }
 }
 
 std::optional<size_t> ConvertedHead::SkipOf(const char16_t* units, std::u16string_view converted)

@@ -31,6 +31,10 @@ struct TextUnits {
     Form form = Form::kPDFDoc;
 };
 
+/// A string of `units` as they are: an escape character among them is one of the text's
+/// characters, not the start of a language escape.
+CEStr UnitsAsTheyAre(std::u16string_view units);
+
 /// A piece ends at the end of the text, or just after a unit where the scanner allows a cut: a
 /// space, or a mark such as a comma between words. No step of the scanner reads across such a unit
 /// in a way that a new scan after it would not: a word ends before it, or a skip goes over it. So
@@ -64,33 +68,46 @@ private:
     int32_t mScanFrom = 0;
 };
 
-/// How far into a caller's latest text the units are known to come before its end, so that a walk
-/// that goes on over the same text does not look for its end again before every call.
+/// What a walk over a caller's latest text has learnt of it: how far its units are known to come
+/// before its end, and where the latest call on it stopped. Only a call that goes on from there
+/// uses what earlier calls read, so that it need not look for the text's end again; any other call
+/// reads the text from its head, so that a buffer used again for a fresh text is never read past
+/// its zero. Where a text ended is never kept: a text grown in place, or another one at the same
+/// address, may end elsewhere.
 class ReadExtent {
 public:
-    /// Whether `position` lies within the text, end included. `text` names the text (its bytes, or
-    /// the host's units of a host text), and a text that another call names again is taken to be
-    /// unchanged up to what was read of it.
-    bool Reaches(const TextUnits& text, size_t position);
+    /// Whether a call from `position` goes on with the walk over `text`: the latest call named the
+    /// same text (its bytes, or the host's units of a host text) and answered an end at or before
+    /// `position`. Such a call must not find the text shorter than `position`.
+    bool GoesOn(const TextUnits& text, size_t position) const;
+    /// Reads `text` up to `position`, but not past a zero unit, records how far it got, and
+    /// answers whether it got there. A call that goes on with the walk reads on from what the calls
+    /// before it read; any other call reads from the head. The call counts as the latest one on
+    /// `text`, and as having answered nothing until `Answered`.
+    bool RecordReach(const TextUnits& text, size_t position);
+    /// Records that the units of `text` before `reached` were read, and none of them is zero.
     void Note(const TextUnits& text, size_t reached);
-    /// Notes that a reading of all the text found it to end at `end`, where its first zero unit is.
-    void NoteEnd(const TextUnits& text, size_t end);
-    /// Whether the zero unit at `index` is known to end the text, and not to be one of its
-    /// characters.
-    bool EndsAt(const TextUnits& text, size_t index) const;
+    /// Records the end of the range that the latest call on `text` answered.
+    void Answered(const TextUnits& text, size_t end);
+    /// The latest call was on a text that is not read in pieces: nothing is known.
+    void Forget();
 
 private:
+    /// Makes `text` the one that is known, keeping what is known of it only when it is already.
+    void Take(const TextUnits& text);
+
     const void* mText = nullptr;
     size_t mKnown = 0;
-    std::optional<size_t> mEnd;
+    std::optional<size_t> mAnswered;
 };
 
 /// How many units at the head of a caller's latest host text the conversion of all of it takes
 /// off. A language that the host keeps with the text and that is not two letters stays in the
 /// conversion, ahead of the text's units, and the host shows it only in a conversion of all the
-/// text; so a walk converts all of it once, at its first call, and then reads the units as those of
-/// any other text where the conversion has them as they are. A text that another call names again
-/// is taken to be unchanged, as `ReadExtent` takes it.
+/// text; so a walk converts all of it at each call that does not go on with the walk, and then
+/// reads the units as those of any other text where the conversion has them as they are. A text
+/// that a call going on with the walk names again is taken to be unchanged, as `ReadExtent` takes
+/// it.
 class ConvertedHead {
 public:
     /// The units that the conversion took off the head of the host's `units`, when `converted` is

@@ -82,6 +82,16 @@ TEST_F(SpellTableTest, FindsMisspelledWordsThatTheDocumentDoesNotIgnore)
     EXPECT_THAT(Misspelled(text), ElementsAre("4-8", "21-25"));
     EXPECT_THAT(Misspelled("casa hand", doc, {"es_ES"}), ElementsAre("5-9"));
 
+    // An escape character inside a UTF-16 text is a unit of the word that follows it.
+    EXPECT_TRUE(SpellIgnoreAll(doc, "qwzx"));
+    const std::string escaped("\xFE\xFF\0 \0\x1B\0q\0w\0z\0x\0 \0q\0w\0z\0x\0\0", 26);
+    uint32_t start = 0;
+    uint32_t end = 0;
+    EXPECT_FALSE(SpellCheckText(doc, escaped.c_str(), &start, &end, nullptr, 0));
+    EXPECT_EQ(std::pair(start, end), std::pair(1U, 6U));
+    start = end;
+    EXPECT_TRUE(SpellCheckText(doc, escaped.c_str(), &start, &end, nullptr, 0));
+
     for (auto [start, end] : {std::pair{3U, 2U}, {99U, 99U}, {0xFFFFFFF0U, 0xFFFFFFFFU}})
         EXPECT_TRUE(SpellCheckText(doc, "zork zork", &start, &end, nullptr, 0)) << start;
 }

@@ -6,6 +6,8 @@
 
 #include <quil/text.h>
 
+#include <sanitizer/asan_interface.h>
+
 #include <optional>
 #include <random>
 #include <string>
@@ -439,6 +441,102 @@ TEST_F(TextWalkTest, SpellGetNextWordSeesALanguageSetDuringAWalk)
             }
         }
     }
+}
+
+/// Walks `text` from `start` and `end` to its last word, each step against a scan of all the text;
+/// answers the range that the walk's last word had.
+std::pair<int32_t, int32_t> WalkOn(QSText text, int32_t start, int32_t end)
+{
+    while (const std::optional<Found> found = TableNextWord(text, start, end, false)) {
+        EXPECT_EQ(found, WholeTextNextWord(text, start, end, false))
+            << "from " << start << '-' << end;
+        if (found != WholeTextNextWord(text, start, end, false))
+            break;
+        start = found->start;
+        end = found->end;
+    }
+    EXPECT_EQ(WholeTextNextWord(text, start, end, false), std::nullopt)
+        << "the walk stopped early, after " << start << '-' << end;
+    return {start, end};
+}
+
+/// A host text that changes where its units are kept: grown in place, or given other units that
+/// the host keeps at the same address (a short text lives in its record).
+TEST_F(TextWalkTest, SpellGetNextWordReadsATextChangedInPlaceAsItIsNow)
+{
+    const auto append = [](QSText text, const std::u16string& units) {
+        QSTextCat(text, Owned<QSText, QSTextDestroy>(quilhost::NewText(units)).get());
+    };
+    // Grown by a tail that opens with a zero unit, during a walk and after it; the first tail
+    // makes room for the other.
+    for (const bool during : {true, false}) {
+        const Owned<QSText, QSTextDestroy> text(quilhost::NewText(u"the zork"));
+        append(text.get(), u" teh");
+        const char16_t* const units = QSTextGetUnicode(text.get());
+        const auto [start, end] = during ? std::pair(4, 8) : WalkOn(text.get(), 0, 0);
+        if (during) {
+            ASSERT_EQ(TableNextWord(text.get(), 0, 0, false), (Found{u"the", 0, 3}));
+            ASSERT_EQ(TableNextWord(text.get(), 0, 3, false), (Found{u"zork", 4, 8}));
+        }
+        append(text.get(), std::u16string(u"\0ab", 3));
+        ASSERT_EQ(QSTextGetUnicode(text.get()), units) << "the host grows a text in place";
+        WalkOn(text.get(), start, end);
+        WalkOn(text.get(), 0, 0);
+    }
+    {
+        const Owned<QSText, QSTextDestroy> text(quilhost::NewText(u"ab zo"));
+        const char16_t* const units = QSTextGetUnicode(text.get());
+        WalkOn(text.get(), 0, 0);
+        const std::u16string longer(u"ab zo\0x", 7);
+        QSTextSetSizedUnicode(text.get(), longer.data(), kQSUnicodeMachineOrder,
+                              int32_t(longer.size() * sizeof(char16_t)));
+        ASSERT_EQ(QSTextGetUnicode(text.get()), units) << "the host keeps a short text in place";
+        WalkOn(text.get(), 0, 0);
+    }
+}
+
+/// Bytes that the address sanitizer reports any reading of while this lives; the other builds do
+/// not see it.
+class Poisoned {
+public:
+    explicit Poisoned(std::string_view bytes) : mBytes(bytes)
+    {
+        ASAN_POISON_MEMORY_REGION(mBytes.data(), mBytes.size());
+    }
+    Poisoned(const Poisoned&) = delete;
+    ~Poisoned() { ASAN_UNPOISON_MEMORY_REGION(mBytes.data(), mBytes.size()); }
+
+private:
+    std::string_view mBytes;
+};
+
+/// A text that takes the place of a longer one, whose units are still there after its zero, is
+/// read only up to its zero by a call that does not go on from the latest answer.
+TEST_F(TextWalkTest, AFreshTextInAReusedBufferIsReadToItsZeroOnly)
+{
+    // Through SpellCheckText: a walk over the former text stops at a word well inside it.
+    std::string buffer = PDTextOfText(Repeated(u"the ", 800) + Repeated(u"zork ", 500));
+    uint32_t start = 0;
+    uint32_t end = 0;
+    ASSERT_FALSE(SpellCheckText(nullptr, buffer.c_str(), &start, &end, kNames.data(), 1));
+    ASSERT_EQ(std::pair(start, end), std::pair(800U, 804U));
+    const std::string fresh = std::string("the teh") + '\0';
+    buffer.replace(0, fresh.size(), fresh);
+    const Poisoned former(std::string_view(buffer).substr(fresh.size()));
+    for (const uint32_t from : {100U, 799U, 0U}) {
+        start = end = from;
+        EXPECT_EQ(SpellCheckText(nullptr, buffer.c_str(), &start, &end, kNames.data(), 1), from > 0)
+            << "from " << from;
+    }
+
+    // Through SpellGetNextWord, with a short text that the host keeps in place.
+    const Owned<QSText, QSTextDestroy> text(quilhost::NewText(u"ab cd e"));
+    const char16_t* const units = QSTextGetUnicode(text.get());
+    ASSERT_EQ(TableNextWord(text.get(), 0, 2, false), (Found{u"cd", 3, 5}));
+    QSTextSetUnicode(text.get(), u"ab", kQSUnicodeMachineOrder);
+    ASSERT_EQ(QSTextGetUnicode(text.get()), units) << "the host keeps a short text in place";
+    EXPECT_EQ(TableNextWord(text.get(), 4, 0, false), std::nullopt);
+    EXPECT_EQ(TableNextWord(text.get(), 0, 0, false), (Found{u"ab", 0, 2}));
 }
 
 } // namespace
