@@ -162,6 +162,14 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// Each test reads a word's characters as a range, so that a string and the units that the scanner
+// copies out are judged by the same code.
+
+bool AnyDigit(const auto& characters)
+{
+    return std::ranges::any_of(characters, IsDigit);
+}
+
 /// A sign or point that a number may hold beside its digits.
 bool IsNumberMark(char16_t c)
 {
@@ -173,17 +181,24 @@ bool IsAsciiCapital(char16_t c)
     return c >= u'A' && c <= u'Z';
 }
 
-/// A word's characters as a range, so that a string and the units that the scanner copies out are
-/// judged by the same code.
+bool AllNumber(const auto& characters)
+{
+    return std::ranges::all_of(characters,
+                               [](char16_t c) { return IsDigit(c) || IsNumberMark(c); });
+}
+
+bool AllUpper(const auto& characters)
+{
+    return std::ranges::all_of(characters, IsAsciiCapital);
+}
+
 bool AnyOtherScript(const auto& characters)
 {
     return std::ranges::any_of(characters, TheTests().otherScript);
 }
 
-/// The filter's tests in one reading of the word, as nearly every word of prose is read to its end
-/// by some of them: a length of 2 to `kMaxWordLength`, not all digits and number marks, not all
-/// capitals, no digit, and no character of a script that is not checked. No word counts as a Roman
-/// numeral.
+/// The four tests above in one reading of the word, as nearly every word of prose is read to its
+/// end by some of them.
 bool IsWorthChecking(const auto& characters)
 {
     const auto length = std::ranges::distance(characters);
@@ -381,6 +396,21 @@ bool Scanner::MayCutAfter(std::optional<char16_t> before, char16_t at,
     // a skip reaches `at` only over a mark before it, and a Roman unit after `at` ends it and the
     // next scan's skip at the same place.
     return (before && !IsWordCharacter(*before)) || (after && *after != 0 && IsRoman(*after));
+}
+
+bool Scanner::HasDigits(const _EStrRec* word)
+{
+    return AnyDigit(CharactersOf(word));
+}
+
+bool Scanner::IsNumber(const _EStrRec* word)
+{
+    return AllNumber(CharactersOf(word));
+}
+
+bool Scanner::IsUpper(const _EStrRec* word)
+{
+    return AllUpper(CharactersOf(word));
 }
 
 bool Scanner::AnyNonRoman(const _EStrRec* text) const

@@ -63,6 +63,12 @@ public:
     static bool MayCutAfter(std::optional<char16_t> before, char16_t at,
                             std::optional<char16_t> after);
 
+    static bool HasDigits(const _EStrRec* word);
+    static bool IsNumber(const _EStrRec* word);
+    static bool IsUpper(const _EStrRec* word);
+    static bool IsRomanNumeral(const _EStrRec*) { return false; }
+    static bool IsOtherLang(const _EStrRec* word) { return IsWordFromOtherLang(word); }
+
     /// Whether PDFDocEncoding lacks a character in the scanner's range of `text`, or, when that
     /// range is empty, anywhere from its start on.
     bool AnyNonRoman(const _EStrRec* text) const;

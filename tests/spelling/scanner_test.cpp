@@ -117,26 +117,8 @@ std::vector<CEStr> VariedTexts()
     return texts;
 }
 
-/// The filter's tests of a word, each stated on its own: a number is made of digits and the marks
-/// "+", "-" and ".", and a word in capitals of the letters A to Z; an empty word is both.
-bool IsNumber(std::u16string_view word)
-{
-    return std::ranges::all_of(
-        word, [](char16_t c) { return (c >= u'0' && c <= u'9') || IterateTable(c, u"+-."); });
-}
-
-bool IsUpper(std::u16string_view word)
-{
-    return std::ranges::all_of(word, [](char16_t c) { return c >= u'A' && c <= u'Z'; });
-}
-
-bool HasDigits(std::u16string_view word)
-{
-    return std::ranges::any_of(word, [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
 /// The words that the forward steps hand out, worked out from the scanner's tests of single
-/// characters as its rules state them, read one character at a time, and from the filter's tests
+/// characters as its rules state them, read one character at a time, and from its separate tests
 /// of a word.
 Steps RuleSteps(const _EStrRec* text, int32_t start)
 {
@@ -160,11 +142,10 @@ Steps RuleSteps(const _EStrRec* text, int32_t start)
         ++end;
         CEStr word(EStrEncoding::kUCS2);
         EStrSubstr(word, units, start, end - start);
-        const std::u16string characters = EStrUnits(word);
         const int32_t size = end - start;
-        if (size >= 2 && size <= kMaxWordLength && !IsNumber(characters) && !IsUpper(characters) &&
-            !HasDigits(characters) && !IsWordFromOtherLang(word))
-            steps.emplace_back(characters, start, end);
+        if (size >= 2 && size <= kMaxWordLength && !Scanner::IsNumber(word) &&
+            !Scanner::IsUpper(word) && !Scanner::HasDigits(word) && !Scanner::IsOtherLang(word))
+            steps.emplace_back(EStrUnits(units).substr(size_t(start), size_t(size)), start, end);
     }
 }
 
