@@ -78,8 +78,8 @@ Picture RunPdftoppm(const fs::path& file, int page, int resolution,
 {
     const fs::path prefix = HomeFolder() / (file.stem().string() + std::to_string(page));
     const std::string number = std::to_string(page + 1);
-    std::vector<std::string> command = {"pdftoppm", "-r", std::to_string(resolution), "-f",
-                                        number,     "-l", number};
+    std::vector<std::string> command = {"pdftoppm", "-r",  std::to_string(resolution), "-f", number,
+                                        "-l",       number};
     command.insert(command.end(), arguments.begin(), arguments.end());
     command.insert(command.end(), {"-singlefile", file, prefix});
     const ProgramResult run = RunProgram(command);
@@ -141,9 +141,9 @@ std::string BackgroundIn(const Picture& picture, const Box& box)
     EachInside(picture, box, [&](int x, int row) { ++colours[picture.Pixel(x, row)]; });
     if (colours.empty())
         return "";
-    return std::string(
-        std::ranges::max_element(colours, {}, [](const auto& colour) { return colour.second; })
-            ->first);
+    return std::string(std::ranges::max_element(colours, {}, [](const auto& colour) {
+                           return colour.second;
+                       })->first);
 }
 
 double InkDifference(const Picture& one, const Picture& other, int shift, int reach)

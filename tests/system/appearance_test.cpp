@@ -100,7 +100,7 @@ public:
              at = text.find(mWrong, at))
             text.replace(at, mWrong.size(), mRight);
         return bytes.starts_with("\xFE\xFF") ? QUtil::utf8_to_utf16(text)
-                                              : QUtil::utf8_to_pdf_doc(text);
+                                             : QUtil::utf8_to_pdf_doc(text);
     }
 
     /// An appearance as form producers draw it: a grey border, and the value in a marked block,
@@ -161,9 +161,8 @@ public:
     /// `value` is the string's bytes in the file. A field that its producer drew has the border
     /// of its appearance; one that it did not draw has a background too, which viewers draw.
     /// `entries` are the field's own, "/Q 1".
-    QPDFObjectHandle AddField(int page, const Box& box, const std::string& value,
-                              bool drawn = true, const Drawing& drawing = {},
-                              const std::string& entries = "")
+    QPDFObjectHandle AddField(int page, const Box& box, const std::string& value, bool drawn = true,
+                              const Drawing& drawing = {}, const std::string& entries = "")
     {
         const std::string look =
             drawn ? "/MK << /BC [0.5] >>" : "/MK << /BC [0.5] /BG [0.9 0.9 1] >>";
@@ -211,8 +210,8 @@ public:
         mFonts[name] = mBuilder.AddDictionary(
             "/Type /Font /Subtype /TrueType /BaseFont /ABCDEF+DejaVuSans /Encoding "
             "/WinAnsiEncoding /FirstChar " +
-            std::to_string(kFirstCode) + " /LastChar " + std::to_string(kLastCode) +
-            " /Widths " + WidthsOf(subset));
+            std::to_string(kFirstCode) + " /LastChar " + std::to_string(kLastCode) + " /Widths " +
+            WidthsOf(subset));
         mFonts[name].replaceKey("/FontDescriptor", descriptor);
     }
 
@@ -257,10 +256,12 @@ private:
     bool mCorrected;
     PdfBuilder mBuilder{2};
     std::map<std::string, QPDFObjectHandle> mFonts{
-        {"/Helv", mBuilder.AddDictionary(
-                      "/Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding")},
-        {"/Cour", mBuilder.AddDictionary(
-                      "/Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding")}};
+        {"/Helv",
+         mBuilder.AddDictionary(
+             "/Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding")},
+        {"/Cour",
+         mBuilder.AddDictionary(
+             "/Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding")}};
 };
 
 std::string Utf16(const std::u16string& units)
@@ -348,8 +349,7 @@ const Case kCases[] = {
      "accomodate", "accommodate"},
     {"AutomaticSizeInATallBox",
      [](Form& form) {
-         AddWritten(form, {100, 600, 400, 630}, "We recieve", {.size = 22},
-                    "/DA (/Helv 0 Tf 0 g)");
+         AddWritten(form, {100, 600, 400, 630}, "We recieve", {.size = 22}, "/DA (/Helv 0 Tf 0 g)");
      }},
     {"AutomaticSizeInAShortBox",
      [](Form& form) {
@@ -405,9 +405,9 @@ const Case kCases[] = {
      }},
     {"FreeText",
      [](Form& form) {
-         QPDFObjectHandle comment = form.Builder().AddComment(
-             0, form.Text("We recieve guests"),
-             "/Subtype /FreeText /DA (/Helv 12 Tf 0 g) " + kTop.Rect());
+         QPDFObjectHandle comment =
+             form.Builder().AddComment(0, form.Text("We recieve guests"),
+                                       "/Subtype /FreeText /DA (/Helv 12 Tf 0 g) " + kTop.Rect());
          // What the viewer draws in its place is what the file should look like afterwards.
          if (!form.Corrected())
              comment.replaceKey("/AP", form.AppearanceDictionary(kTop, "We recieve guests"));
@@ -443,8 +443,7 @@ void Correct(const Case& item)
                     dialog.Click("star"); // Ignore
                 } else {
                     const std::vector<std::string> rows = dialog.Rows("alst");
-                    dialog.PickRow("alst",
-                                   int(std::ranges::find(rows, item.right) - rows.begin()));
+                    dialog.PickRow("alst", int(std::ranges::find(rows, item.right) - rows.begin()));
                     dialog.Click("chng");
                 }
             }
@@ -527,8 +526,11 @@ TEST_P(AppearanceTest, ChangesThePageOnlyWhereATextWasCorrected)
     Form corrected(item.wrong, item.right, true);
     item.make(corrected);
     if (corrected.needsAppearances) {
-        corrected.Builder().Pdf().getRoot().getKey("/AcroForm").replaceKey(
-            "/NeedAppearances", QPDFObjectHandle::newBool(true));
+        corrected.Builder()
+            .Pdf()
+            .getRoot()
+            .getKey("/AcroForm")
+            .replaceKey("/NeedAppearances", QPDFObjectHandle::newBool(true));
     }
     const fs::path reference = corrected.Builder().Write("reference.pdf");
 
@@ -566,8 +568,7 @@ TEST_P(AppearanceTest, ChangesThePageOnlyWhereATextWasCorrected)
                 << "box " << i << " lost its background";
             const double difference =
                 InkDifference(RenderInside(file, page, region.box, kFiner),
-                              RenderInside(reference, page, region.box, kFiner), kShift,
-                              kReach);
+                              RenderInside(reference, page, region.box, kFiner), kShift, kReach);
             EXPECT_LT(difference, kSameGlyphs) << "box " << i << " shows other glyphs";
             if (region.look != Look::kWritten)
                 continue;

@@ -69,7 +69,8 @@ bool Redraw(QPDFAnnotationObjectHelper& widget, const std::string& oldValue,
     Object appearance = widget.getAppearanceStream("/N");
     if (!appearance.isStream())
         return false;
-    const std::optional<WrittenAppearance> written = WriteValue(widget, appearance, oldValue, value);
+    const std::optional<WrittenAppearance> written =
+        WriteValue(widget, appearance, oldValue, value);
     if (!written)
         return false;
     Install(widget, appearance, *written);

@@ -136,9 +136,9 @@ std::array<std::string, 256> GlyphsThrough(std::string (*toUtf8)(std::string con
     std::array<std::string, 256> glyphs;
     for (unsigned code = 0x20; code < glyphs.size(); ++code) {
         const std::u32string characters = CharactersOf(toUtf8(std::string(1, char(code))));
-        const std::vector<std::string> names =
-            characters.size() == 1 && characters[0] != 0xFFFD ? StandardNamesOf(characters[0])
-                                                              : std::vector<std::string>{};
+        const std::vector<std::string> names = characters.size() == 1 && characters[0] != 0xFFFD
+                                                   ? StandardNamesOf(characters[0])
+                                                   : std::vector<std::string>{};
         if (!names.empty())
             glyphs[code] = names.front();
     }
@@ -176,7 +176,8 @@ std::array<std::string, 256> GlyphsOf(Object font)
     if (encoding.isName())
         return NamedEncoding(encoding);
     const auto builtIn = [&] {
-        return twin ? BuiltInGlyphs(MetricFonts::Get().Face(*twin)) : std::array<std::string, 256>{};
+        return twin ? BuiltInGlyphs(MetricFonts::Get().Face(*twin))
+                    : std::array<std::string, 256>{};
     };
     if (!encoding.isDictionary())
         return builtIn();
@@ -202,8 +203,8 @@ std::array<std::optional<double>, 256> WidthsOf(Object font,
     Object first = font.getKey("/FirstChar");
     if (given.isArray() && first.isInteger()) {
         Object descriptor = font.getKey("/FontDescriptor");
-        Object missing = descriptor.isDictionary() ? descriptor.getKey("/MissingWidth")
-                                                   : Object::newNull();
+        Object missing =
+            descriptor.isDictionary() ? descriptor.getKey("/MissingWidth") : Object::newNull();
         widths.fill(missing.isNumber() ? missing.getNumericValue() : 0.0);
         for (int i = 0; i < given.getArrayNItems(); ++i) {
             const long long code = first.getIntValue() + i;
@@ -236,7 +237,11 @@ std::u32string CharactersOf(std::string_view utf8)
     std::u32string characters;
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        const size_t length = lead < 0x80    ? 1
+                              : lead >= 0xF0 ? 4
+                              : lead >= 0xE0 ? 3
+                              : lead >= 0xC0 ? 2
+                                             : 0;
         char32_t character = length == 1 ? lead : lead & (0x7F >> length);
         bool valid = length != 0 && i + length <= utf8.size();
         for (size_t k = 1; valid && k < length; ++k) {

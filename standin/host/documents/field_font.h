@@ -36,7 +36,7 @@ public:
 private:
     bool mSimple = false;
     bool mSubset = false;
-    std::array<std::string, 256> mGlyphs;            // the glyph name at each code; empty for none
+    std::array<std::string, 256> mGlyphs;             // the glyph name at each code; empty for none
     std::array<std::optional<double>, 256> mWidths{}; // from the font, or from its metric twin
     std::map<char32_t, unsigned char> mLearnt;
 };

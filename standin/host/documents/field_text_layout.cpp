@@ -25,7 +25,9 @@ struct Point {
 /// x, 1 for y) is `at`: the least and greatest of the other coordinate there.
 std::pair<double, double> Crossing(const std::array<Point, 4>& corners, int across, double at)
 {
-    const auto coordinate = [](const Point& point, int axis) { return axis == 0 ? point.x : point.y; };
+    const auto coordinate = [](const Point& point, int axis) {
+        return axis == 0 ? point.x : point.y;
+    };
     double least = std::numeric_limits<double>::max();
     double greatest = std::numeric_limits<double>::lowest();
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -86,17 +88,15 @@ double RoomAt(const TextPlan& plan, const LineFrame& frame)
     switch (plan.quadding) {
     case 1:
         return 2 * std::min(plan.anchor - frame.left, frame.right - plan.anchor) - 2 * frame.margin;
-    case 2:
-        return plan.anchor - frame.left - frame.margin;
-    default:
-        return frame.right - frame.margin - plan.anchor;
+    case 2: return plan.anchor - frame.left - frame.margin;
+    default: return frame.right - frame.margin - plan.anchor;
     }
 }
 
 /// Where a line of `width` starts.
 double StartOf(const TextPlan& plan, double width)
 {
-    return plan.quadding == 1 ? plan.anchor - width / 2
+    return plan.quadding == 1   ? plan.anchor - width / 2
            : plan.quadding == 2 ? plan.anchor - width
                                 : plan.anchor;
 }
@@ -143,8 +143,7 @@ std::optional<std::vector<std::string>> Lines(const FieldFont& font, const std::
 }
 
 std::optional<std::vector<Run>> OneLine(const FieldFont& font, const std::u32string& value,
-                                        const TextPlan& plan, const LineFrame& frame,
-                                        double& size)
+                                        const TextPlan& plan, const LineFrame& frame, double& size)
 {
     const std::optional<std::string> codes = font.Encode(value);
     if (!codes)
@@ -189,7 +188,8 @@ std::optional<std::vector<Run>> SeveralLines(const FieldFont& font, const std::u
         const double top = plan.baseline + (first - size) * kCapHeight;
         const double apart = distance * size / first;
         const double bottom = top - double(lines->size() - 1) * apart - kDescent * size;
-        if (plan.autoSize && bottom < frame.bottom + frame.margin && size - kSizeStep >= kSmallestSize)
+        if (plan.autoSize && bottom < frame.bottom + frame.margin &&
+            size - kSizeStep >= kSmallestSize)
             continue;
         std::vector<Run> runs;
         for (size_t i = 0; i < lines->size(); ++i) {
@@ -228,7 +228,8 @@ LineFrame FrameOf(const QPDFObjectHandle::Rectangle& box, const QPDFMatrix& line
     const auto into = [&](double x, double y) {
         x -= line.e;
         y -= line.f;
-        return Point{(x * line.d - y * line.c) / determinant, (y * line.a - x * line.b) / determinant};
+        return Point{(x * line.d - y * line.c) / determinant,
+                     (y * line.a - x * line.b) / determinant};
     };
     LineFrame frame;
     if (determinant == 0)
@@ -247,12 +248,8 @@ std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& v
     double size = plan.style.size;
     std::optional<std::vector<Run>> runs;
     switch (plan.arrangement) {
-    case Arrangement::kOneLine:
-        runs = OneLine(font, value, plan, frame, size);
-        break;
-    case Arrangement::kLines:
-        runs = SeveralLines(font, value, plan, frame, size);
-        break;
+    case Arrangement::kOneLine: runs = OneLine(font, value, plan, frame, size); break;
+    case Arrangement::kLines: runs = SeveralLines(font, value, plan, frame, size); break;
     case Arrangement::kComb:
         runs = plan.cells > 0 ? Comb(font, value, plan, frame) : std::nullopt;
         break;

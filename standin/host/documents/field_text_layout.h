@@ -16,18 +16,19 @@ enum class Arrangement { kOneLine, kLines, kComb };
 /// The box of a field as seen from the start of a line of its text: x runs along the baseline
 /// from where the text starts, y away from it.
 struct LineFrame {
-    double left = 0, right = 0;  // where the baseline enters and leaves the box
-    double bottom = 0, top = 0;  // the box's extent across the baseline, through its middle
-    double margin = 0;           // kept clear inside the box's edges
+    double left = 0, right = 0; // where the baseline enters and leaves the box
+    double bottom = 0, top = 0; // the box's extent across the baseline, through its middle
+    double margin = 0;          // kept clear inside the box's edges
 };
 
-/// `box` is in the form's space; `line` maps the line's space to it; `margin` is in the form's units.
+/// `box` is in the form's space; `line` maps the line's space to it; `margin` is in the form's
+/// units.
 LineFrame FrameOf(const QPDFObjectHandle::Rectangle& box, const QPDFMatrix& line, double margin);
 
 struct TextPlan {
     Arrangement arrangement = Arrangement::kOneLine;
-    int quadding = 0;  // 0 from the left, 1 centred, 2 from the right
-    int cells = 0;     // of a comb
+    int quadding = 0; // 0 from the left, 1 centred, 2 from the right
+    int cells = 0;    // of a comb
     bool autoSize = false;
     /// The size and spacing that the old text was drawn with, or that the new one starts from.
     TextStart style;

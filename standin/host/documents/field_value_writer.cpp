@@ -35,7 +35,8 @@ public:
         for (QPDFTokenizer::Token token = tokenizer.readToken(input, "");
              token.getType() != QPDFTokenizer::tt_eof && token.getType() != QPDFTokenizer::tt_bad;
              token = tokenizer.readToken(input, "")) {
-            if (token == QPDFTokenizer::Token(QPDFTokenizer::tt_word, "Tf") && mTokens.size() >= 2 &&
+            if (token == QPDFTokenizer::Token(QPDFTokenizer::tt_word, "Tf") &&
+                mTokens.size() >= 2 &&
                 mTokens[mTokens.size() - 2].getType() == QPDFTokenizer::tt_name) {
                 mFont = mTokens[mTokens.size() - 2].getValue();
                 const std::string size = mTokens.back().getValue();
@@ -54,7 +55,8 @@ public:
     {
         std::string operators;
         for (size_t i = 0; i < mTokens.size(); ++i) {
-            operators += i == mSizeToken ? QUtil::double_to_string(size, 3) : mTokens[i].getRawValue();
+            operators +=
+                i == mSizeToken ? QUtil::double_to_string(size, 3) : mTokens[i].getRawValue();
             operators += ' ';
         }
         return operators;
@@ -113,8 +115,9 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
         auto found = fonts.find(name);
         if (found == fonts.end()) {
             Object font = FontIn(resources, name);
-            found = fonts.emplace(name, FieldFont(font.isDictionary() ? font
-                                                                      : FontIn(formResources, name)))
+            found = fonts
+                        .emplace(name, FieldFont(font.isDictionary() ? font
+                                                                     : FontIn(formResources, name)))
                         .first;
         }
         return found->second;

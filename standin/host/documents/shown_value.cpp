@@ -37,7 +37,8 @@ std::pair<double, double> Into(const QPDFMatrix& matrix, double x, double y)
         return {0, 0};
     x -= matrix.e;
     y -= matrix.f;
-    return {(x * matrix.d - y * matrix.c) / determinant, (y * matrix.a - x * matrix.b) / determinant};
+    return {(x * matrix.d - y * matrix.c) / determinant,
+            (y * matrix.a - x * matrix.b) / determinant};
 }
 
 /// The origin of `inner` (a matrix into the form's space) in the space of `outer`.
@@ -193,9 +194,8 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
             shows.isArray() ? shows.getArrayAsVector() : std::vector<Object>{shows};
         for (Object item : items) {
             if (item.isNumber()) {
-                textMatrix.translate(-item.getNumericValue() / 1000 * text.size *
-                                         text.horizontalScale,
-                                     0);
+                textMatrix.translate(
+                    -item.getNumericValue() / 1000 * text.size * text.horizontalScale, 0);
                 continue;
             }
             if (!item.isString())
@@ -203,7 +203,8 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
             const std::string codes = item.getStringValue();
             shown.mCodes += codes;
             for (const char code : codes) {
-                const std::optional<double> width = widthOf(text.font, static_cast<unsigned char>(code));
+                const std::optional<double> width =
+                    widthOf(text.font, static_cast<unsigned char>(code));
                 widthsKnown = widthsKnown && width;
                 const double spacing = text.charSpacing + (code == ' ' ? text.wordSpacing : 0);
                 textMatrix.translate(
@@ -237,8 +238,8 @@ std::string ShownValue::Rewritten(const std::string& operators) const
         rewritten += mData.substr(copied, show.begin - copied);
         // What the operator does besides showing text stays.
         if (show.name == "\"") {
-            rewritten += show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() +
-                         " Tc T* ";
+            rewritten +=
+                show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() + " Tc T* ";
         } else if (show.name == "'") {
             rewritten += "T* ";
         }

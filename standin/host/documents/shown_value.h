@@ -62,7 +62,7 @@ private:
 
     std::string mData;
     std::vector<Operation> mOperations;
-    std::vector<size_t> mShows; // indexes of the operations that show the value
+    std::vector<size_t> mShows;      // indexes of the operations that show the value
     std::optional<size_t> mBlockEnd; // index of the EMC of the marked block
     TextStart mStart;
     std::string mCodes;
