@@ -1,5 +1,7 @@
 #include "host/documents/field_font.h"
 
+#include "host/text/encodings.h"
+
 #include <qpdf/QUtil.hh>
 
 #include <ft2build.h>
@@ -234,23 +236,19 @@ constexpr std::string_view kSimpleFontTypes[] = {"/Type1", "/MMType1", "/TrueTyp
 
 std::u32string CharactersOf(std::string_view utf8)
 {
+    constexpr char32_t kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00, kPastSurrogates = 0xE000;
+    constexpr char32_t kFirstPair = 0x10000;
+    constexpr int kBitsInLow = 10;
+    const std::u16string units = Utf16FromUtf8(utf8);
     std::u32string characters;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80    ? 1
-                              : lead >= 0xF0 ? 4
-                              : lead >= 0xE0 ? 3
-                              : lead >= 0xC0 ? 2
-                                             : 0;
-        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = length != 0 && i + length <= utf8.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            character = (character << 6) | (next & 0x3F);
-        }
-        characters += valid ? character : U'\uFFFD';
-        i += valid ? length : 1;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        const bool paired = unit >= kHighSurrogate && unit < kLowSurrogate &&
+                            i + 1 < units.size() && units[i + 1] >= kLowSurrogate &&
+                            units[i + 1] < kPastSurrogates;
+        characters += paired ? kFirstPair + ((unit - kHighSurrogate) << kBitsInLow) +
+                                   (char32_t(units[++i]) - kLowSurrogate)
+                             : unit;
     }
     return characters;
 }

@@ -118,6 +118,8 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
          "/Subtype /TrueType /BaseFont /Sans /Encoding /WinAnsiEncoding", "", "Café", kDrawn,
          "Caf\xE9"},
         {"only a border", kBorder, kWinAnsi, "", "the value", kDrawn, "the value"},
+        {"only a border and the form's font", kBorder, "", kWinAnsi, "the value", kDrawn,
+         "the value"},
         {"ASCII in the standard encoding", kMarked, kStandard, "", "the value", kDrawn,
          "the value"},
         {"accents in the standard encoding", kMarked, kStandard, "", "Café", kLeft},
@@ -195,6 +197,11 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
                         HasSubstr(QPDFObjectHandle::newString(item.drawn).unparse() + " Tj"))
                 << item.name;
             EXPECT_THAT(drawing, Not(HasSubstr(kOldValue))) << item.name;
+            QPDFObjectHandle resources =
+                widget.getKey("/AP").getKey("/N").getDict().getKey("/Resources");
+            EXPECT_TRUE(resources.getKey("/Font").getKey("/Helv").isDictionary() ||
+                        !item.formFont.empty())
+                << item.name;
         }
     }
 }
@@ -215,6 +222,42 @@ TEST(FieldAppearancesTest, DrawsAFieldOnlyWhenItsValueChangedSinceItWasLastDrawn
     form.Change(changed, "another value");
     EXPECT_THAT(Form::Drawing(changed), HasSubstr("(another value) Tj"));
     EXPECT_FALSE(form.AsksViewers());
+}
+
+/// The size of the last Tf of a drawing; 0 for none.
+double LastSize(const std::string& drawing)
+{
+    const size_t tf = drawing.rfind(" Tf");
+    const size_t space = drawing.rfind(' ', tf - 1);
+    return tf == std::string::npos ? 0 : std::stod(drawing.substr(space + 1, tf - space - 1));
+}
+
+TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhereItDoesNot)
+{
+    // The old text is drawn at 12 points; the box is 200 points wide.
+    const std::string fits = "the value";
+    const std::string tooLong = "a value far too long for a box that holds twenty letters";
+    const std::string lines = "a value far too long for one line of the box, which takes "
+                              "several lines of it, and more lines than the box has room for";
+    struct Case {
+        std::string value, flags;
+        bool smaller;
+    } cases[] = {{fits, "", false},
+                 {tooLong, "", true},
+                 {fits, "/Ff 4096", false},
+                 {lines, "/Ff 4096", true}};
+    for (const Case& item : cases) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField(
+            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
+            kWinAnsi, item.flags);
+        widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+        form.Change(widget, item.value);
+        const double size = LastSize(Form::Drawing(widget));
+        EXPECT_GT(size, 1) << item.value;
+        EXPECT_EQ(size < 12, item.smaller) << item.value << " drawn at " << size;
+        EXPECT_FALSE(form.AsksViewers());
+    }
 }
 
 TEST(FieldAppearancesTest, GivesAWidgetThatSharedItsAppearanceOneOfItsOwn)
