@@ -17,6 +17,14 @@ namespace quilhost {
 namespace {
 
 using Object = QPDFObjectHandle;
+using Glyphs = std::array<std::string, 256>;
+
+/// Codes below this are controls, which no field's text shows.
+constexpr char32_t kFirstPrintable = 0x20;
+/// What a byte that an encoding leaves undefined reads as.
+constexpr char32_t kReplacement = 0xFFFD;
+/// Characters from here on have no name of the form "uniXXXX".
+constexpr char32_t kPastFourDigits = 0x10000;
 
 /// Where Debian's fonts-urw-base35 puts the fonts whose metrics match the standard fonts'.
 constexpr char kMetricFontFolder[] = "/usr/share/fonts/type1/urw-base35/";
@@ -106,7 +114,7 @@ std::vector<std::string> StandardNamesOf(char32_t character)
             face && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0)
             names.push_back(GlyphName(face, FT_Get_Char_Index(face, character)));
     }
-    if (character >= 0x20 && character < 0x10000) {
+    if (character >= kFirstPrintable && character < kPastFourDigits) {
         std::array<char, 8> name{};
         std::snprintf(name.data(), name.size(), "uni%04X", unsigned(character));
         names.emplace_back(name.data());
@@ -116,9 +124,9 @@ std::vector<std::string> StandardNamesOf(char32_t character)
 }
 
 /// The glyph names of a font's built-in encoding, from its first charmap that is not Unicode.
-std::array<std::string, 256> BuiltInGlyphs(FT_Face face)
+Glyphs BuiltInGlyphs(FT_Face face)
 {
-    std::array<std::string, 256> glyphs;
+    Glyphs glyphs;
     if (!face)
         return glyphs;
     for (int i = 0; i < face->num_charmaps; ++i) {
@@ -133,21 +141,21 @@ std::array<std::string, 256> BuiltInGlyphs(FT_Face face)
 }
 
 /// The glyph names of an encoding that qpdf converts to Unicode.
-std::array<std::string, 256> GlyphsThrough(std::string (*toUtf8)(std::string const&))
+Glyphs GlyphsThrough(std::string (*toUtf8)(std::string const&))
 {
-    std::array<std::string, 256> glyphs;
-    for (unsigned code = 0x20; code < glyphs.size(); ++code) {
+    Glyphs glyphs;
+    for (unsigned code = kFirstPrintable; code < glyphs.size(); ++code) {
         const std::u32string characters = CharactersOf(toUtf8(std::string(1, char(code))));
-        const std::vector<std::string> names = characters.size() == 1 && characters[0] != 0xFFFD
-                                                   ? StandardNamesOf(characters[0])
-                                                   : std::vector<std::string>{};
+        const std::vector<std::string> names =
+            characters.size() == 1 && characters[0] != kReplacement ? StandardNamesOf(characters[0])
+                                                                    : std::vector<std::string>{};
         if (!names.empty())
             glyphs[code] = names.front();
     }
     return glyphs;
 }
 
-std::array<std::string, 256> NamedEncoding(Object name)
+Glyphs NamedEncoding(Object name)
 {
     if (name.isNameAndEquals("/WinAnsiEncoding"))
         return GlyphsThrough(QUtil::win_ansi_to_utf8);
@@ -171,20 +179,19 @@ std::optional<std::string_view> MetricTwinOf(Object baseFont)
 
 /// The encoding's glyph names: a named one, or a dictionary of differences over a named base. A
 /// font that names none has its built-in encoding, which is known only for the standard fonts.
-std::array<std::string, 256> GlyphsOf(Object font)
+Glyphs GlyphsOf(Object font)
 {
     const std::optional<std::string_view> twin = MetricTwinOf(font.getKey("/BaseFont"));
     Object encoding = font.getKey("/Encoding");
     if (encoding.isName())
         return NamedEncoding(encoding);
     const auto builtIn = [&] {
-        return twin ? BuiltInGlyphs(MetricFonts::Get().Face(*twin))
-                    : std::array<std::string, 256>{};
+        return twin ? BuiltInGlyphs(MetricFonts::Get().Face(*twin)) : Glyphs{};
     };
     if (!encoding.isDictionary())
         return builtIn();
     Object base = encoding.getKey("/BaseEncoding");
-    std::array<std::string, 256> glyphs = base.isName() ? NamedEncoding(base) : builtIn();
+    Glyphs glyphs = base.isName() ? NamedEncoding(base) : builtIn();
     Object differences = encoding.getKey("/Differences");
     int code = -1;
     for (int i = 0; differences.isArray() && i < differences.getArrayNItems(); ++i) {
@@ -197,8 +204,7 @@ std::array<std::string, 256> GlyphsOf(Object font)
     return glyphs;
 }
 
-std::array<std::optional<double>, 256> WidthsOf(Object font,
-                                                const std::array<std::string, 256>& glyphs)
+std::array<std::optional<double>, 256> WidthsOf(Object font, const Glyphs& glyphs)
 {
     std::array<std::optional<double>, 256> widths{};
     Object given = font.getKey("/Widths");
@@ -299,7 +305,7 @@ std::optional<std::string> FieldFont::Encode(std::u32string_view text) const
             codes += char(learnt->second);
             continue;
         }
-        if (mSubset || character < 0x20)
+        if (mSubset || character < kFirstPrintable)
             return std::nullopt;
         const std::vector<std::string> names = StandardNamesOf(character);
         const auto found = std::ranges::find_if(mGlyphs, [&](const std::string& glyph) {
