@@ -36,6 +36,7 @@ enum class Look {
     kRedrawn,         // its new text is drawn by the viewer, in its own way
     kRedrawnInBorder, // and the border that was drawn before stays
     kWritten,         // its new text is written into what its producer drew, which stays
+    kFilled,          // the same, where the producer drew no text
 };
 
 /// Which part of a written text keeps its place: the start of its line, its middle or its end.
@@ -57,6 +58,9 @@ struct Drawing {
     int quadding = 0;
     /// Whether the background and border are drawn inside the block that marks the text.
     bool paintInBlock = false;
+    /// Whether the block that marks the text is left empty before the correction, for viewers to
+    /// fill.
+    bool emptyBlock = false;
     bool turned = false;
     int cells = 0;
     /// The lines that it shows; empty for the value in one line.
@@ -115,7 +119,7 @@ public:
                        QUtil::utf8_to_win_ansi(QPDFObjectHandle::newString(text).getUTF8Value()))
                 .unparse();
         };
-        std::ostringstream content, entries;
+        std::ostringstream content;
         const std::string border = "0.5 G 0.5 0.5 " + std::to_string(width - 1) + ' ' +
                                    std::to_string(height - 1) + " re S\n";
         if (drawing.paintInBlock) {
@@ -124,6 +128,8 @@ public:
         } else {
             content << border << "/Tx BMC\n";
         }
+        if (drawing.emptyBlock && !mCorrected)
+            return Stream(content.str() + "EMC\n", width, height);
         const double size = drawing.size;
         content << "q BT " << drawing.font << ' ' << size << " Tf 0 g ";
         const std::string text = Text(value);
@@ -151,11 +157,7 @@ public:
             content << x << ' ' << (height - size * 0.7) / 2 << " Td " << shown(text) << " Tj";
         }
         content << " ET Q\nEMC\n";
-        entries << "<< /Type /XObject /Subtype /Form /BBox [0 0 " << width << ' ' << height
-                << "] /Resources << /Font " << Fonts() << " >> >>";
-        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&mBuilder.Pdf(), content.str());
-        stream.replaceDict(Parse(entries.str()));
-        return stream;
+        return Stream(content.str(), width, height);
     }
 
     /// `value` is the string's bytes in the file. A field that its producer drew has the border
@@ -225,6 +227,16 @@ private:
     QPDFObjectHandle Parse(const std::string& object)
     {
         return QPDFObjectHandle::parse(&mBuilder.Pdf(), object);
+    }
+
+    QPDFObjectHandle Stream(const std::string& content, int width, int height)
+    {
+        std::ostringstream entries;
+        entries << "<< /Type /XObject /Subtype /Form /BBox [0 0 " << width << ' ' << height
+                << "] /Resources << /Font " << Fonts() << " >> >>";
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&mBuilder.Pdf(), content);
+        stream.replaceDict(Parse(entries.str()));
+        return stream;
     }
 
     std::string Fonts()
@@ -297,7 +309,6 @@ void AddWritten(Form& form, const Box& box, const std::string& value, const Draw
 {
     form.AddField(0, box, value, true, drawing, entries);
     region.box = box;
-    region.look = Look::kWritten;
     form.changed.push_back(region);
 }
 
@@ -333,6 +344,12 @@ const Case kCases[] = {
          form.changed.push_back({0, kBelow, Look::kWritten});
      },
      kWrong, kRight, 1},
+    // The text goes in the default appearance's font and size, centred in height.
+    {"EmptyMarkedBlock",
+     [](Form& form) {
+         AddWritten(form, kTop, "We recieve guests", {.emptyBlock = true}, "",
+                    {.look = Look::kFilled});
+     }},
     {"BorderAndFillInsideTheMarkedBlock",
      [](Form& form) { AddWritten(form, kTop, "We recieve guests", {.paintInBlock = true}); }},
     {"Centred",
@@ -563,13 +580,20 @@ TEST_P(AppearanceTest, ChangesThePageOnlyWhereATextWasCorrected)
             EXPECT_GT(differing[i], 0) << "box " << i << " looks as before";
             const Ink was = InkIn(before[page], region.box);
             const Ink is = InkIn(after, region.box);
-            EXPECT_GT(was.count, 0) << "box " << i << " showed no text before";
+            EXPECT_TRUE(was.count > 0 || region.look == Look::kFilled)
+                << "box " << i << " showed no text before";
             EXPECT_EQ(BackgroundIn(after, region.box), BackgroundIn(before[page], region.box))
                 << "box " << i << " lost its background";
             const double difference =
                 InkDifference(RenderInside(file, page, region.box, kFiner),
                               RenderInside(reference, page, region.box, kFiner), kShift, kReach);
             EXPECT_LT(difference, kSameGlyphs) << "box " << i << " shows other glyphs";
+            if (region.look == Look::kFilled) {
+                const Ink meant = InkIn(Render(reference, page), region.box);
+                EXPECT_NEAR(HeightOf(is, region), HeightOf(meant, region),
+                            kHeightTolerance * HeightOf(meant, region))
+                    << "the text of box " << i << " is not of the default appearance's size";
+            }
             if (region.look != Look::kWritten)
                 continue;
             EXPECT_NEAR(SideOf(is, region), SideOf(was, region), kSideTolerance)
