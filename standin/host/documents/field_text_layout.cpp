@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace quilhost {
@@ -224,21 +225,17 @@ std::optional<std::vector<Run>> Comb(const FieldFont& font, const std::u32string
 
 LineFrame FrameOf(const QPDFObjectHandle::Rectangle& box, const QPDFMatrix& line, double margin)
 {
-    const double determinant = line.a * line.d - line.b * line.c;
     const auto into = [&](double x, double y) {
-        x -= line.e;
-        y -= line.f;
-        return Point{(x * line.d - y * line.c) / determinant,
-                     (y * line.a - x * line.b) / determinant};
+        const auto [alongLine, acrossLine] = PointIn(line, x, y);
+        return Point{alongLine, acrossLine};
     };
     LineFrame frame;
-    if (determinant == 0)
-        return frame;
     const std::array<Point, 4> corners = {into(box.llx, box.lly), into(box.urx, box.lly),
                                           into(box.urx, box.ury), into(box.llx, box.ury)};
     std::tie(frame.left, frame.right) = Crossing(corners, 1, 0);
     std::tie(frame.bottom, frame.top) = Crossing(corners, 0, (frame.left + frame.right) / 2);
-    frame.margin = margin / std::hypot(line.a, line.b);
+    const double scale = std::hypot(line.a, line.b);
+    frame.margin = scale > 0 ? margin / scale : margin;
     return frame;
 }
 

@@ -9,7 +9,6 @@
 #include <qpdf/QPDFTokenizer.hh>
 #include <qpdf/QUtil.hh>
 
-#include <algorithm>
 #include <charconv>
 #include <map>
 #include <vector>

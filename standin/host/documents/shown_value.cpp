@@ -3,7 +3,6 @@
 #include <qpdf/Buffer.hh>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <utility>
 
@@ -29,22 +28,10 @@ QPDFMatrix MatrixOf(const std::vector<Object>& operands)
             Number(operands, 3), Number(operands, 4), Number(operands, 5)};
 }
 
-/// A point of the form's space in the space that `matrix` maps to it.
-std::pair<double, double> Into(const QPDFMatrix& matrix, double x, double y)
-{
-    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
-    if (determinant == 0)
-        return {0, 0};
-    x -= matrix.e;
-    y -= matrix.f;
-    return {(x * matrix.d - y * matrix.c) / determinant,
-            (y * matrix.a - x * matrix.b) / determinant};
-}
-
 /// The origin of `inner` (a matrix into the form's space) in the space of `outer`.
 std::pair<double, double> OriginIn(const QPDFMatrix& outer, const QPDFMatrix& inner)
 {
-    return Into(outer, inner.e, inner.f);
+    return PointIn(outer, inner.e, inner.f);
 }
 
 QPDFMatrix Times(const QPDFMatrix& first, const QPDFMatrix& second)
@@ -61,6 +48,17 @@ struct State {
 };
 
 } // namespace
+
+std::pair<double, double> PointIn(const QPDFMatrix& matrix, double x, double y)
+{
+    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
+    if (determinant == 0)
+        return {0, 0};
+    x -= matrix.e;
+    y -= matrix.f;
+    return {(x * matrix.d - y * matrix.c) / determinant,
+            (y * matrix.a - x * matrix.b) / determinant};
+}
 
 class ShownValue::Collector : public Object::ParserCallbacks {
 public:

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quilhost {
@@ -23,6 +24,10 @@ struct TextStart {
     /// From the space of the text's line (its line matrix times the CTM) to the form's space.
     QPDFMatrix line;
 };
+
+/// A point of the form's space in the space that `matrix` maps to it; the origin where it maps
+/// every point to one.
+std::pair<double, double> PointIn(const QPDFMatrix& matrix, double x, double y);
 
 /// The advance of a code of a font resource in thousandths of the size; nothing where unknown.
 using WidthOf = std::function<std::optional<double>(const std::string& font, unsigned char code)>;
