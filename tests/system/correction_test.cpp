@@ -4,9 +4,11 @@
 #include "support/dialog_driver.h"
 #include "support/documents.h"
 #include "support/files.h"
+#include "support/pictures.h"
 #include "support/virtual_display.h"
 
 #include <gmock/gmock.h>
+#include <qpdf/QPDFFormFieldObjectHelper.hh>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,38 @@ std::string StoredString(const fs::path& file, int page, int annotation, const s
     pdf.processFile(file.c_str());
     QPDFObjectHandle annotations = QPDFObjectHandle(pdf.getAllPages().at(page)).getKey("/Annots");
     return annotations.getArrayItem(annotation).getKey(key).getStringValue();
+}
+
+/// An annotation whose text was corrected.
+struct Corrected {
+    Box box;
+    bool field;
+};
+
+/// The annotations of a page whose text differs between two files.
+std::vector<Corrected> CorrectedOnes(const fs::path& file, const fs::path& changed, int page)
+{
+    QPDF one, other;
+    one.processFile(file.c_str());
+    other.processFile(changed.c_str());
+    QPDFObjectHandle annotations = QPDFObjectHandle(one.getAllPages().at(page)).getKey("/Annots");
+    QPDFObjectHandle others = QPDFObjectHandle(other.getAllPages().at(page)).getKey("/Annots");
+    std::vector<Corrected> corrected;
+    for (int i = 0; annotations.isArray() && i < annotations.getArrayNItems(); ++i) {
+        QPDFObjectHandle annotation = annotations.getArrayItem(i);
+        QPDFObjectHandle changedOne = others.getArrayItem(i);
+        const auto textOf = [](QPDFObjectHandle annotation) {
+            return annotation.getKey("/Subtype").isNameAndEquals("/Widget")
+                       ? QPDFFormFieldObjectHelper(annotation).getValueAsString()
+                       : annotation.getKey("/Contents").unparse();
+        };
+        if (textOf(annotation) == textOf(changedOne))
+            continue;
+        const QPDFObjectHandle::Rectangle rect = annotation.getKey("/Rect").getArrayAsRectangle();
+        corrected.push_back({{int(rect.llx), int(rect.lly), int(rect.urx), int(rect.ury)},
+                             annotation.getKey("/Subtype").isNameAndEquals("/Widget")});
+    }
+    return corrected;
 }
 
 /// The user goes by two things that any program on the display can see: the title of the window
@@ -135,6 +169,40 @@ TEST_F(CorrectionTest, CorrectsCommentsAndFieldsOfTheSampleAndSavesIt)
     for (const char* word : {"recieve", "orchird", "seperate", "neccessary"})
         EXPECT_THAT(everything, Not(HasSubstr(word)));
     EXPECT_THAT(everything, HasSubstr("untill six) Tj"));
+
+    // Each page looks as before but inside the texts that were corrected, and the fields among
+    // them keep their borders.
+    for (int page = 0; page < 3; ++page) {
+        const Picture before = Render(sample, page);
+        const Picture after = Render(file, page);
+        ASSERT_EQ(after.width, before.width);
+        const std::vector<Corrected> corrected = CorrectedOnes(sample, file, page);
+        int outside = 0, edges = 0;
+        for (int row = 0; row < after.height; ++row) {
+            for (int x = 0; x < after.width; ++x) {
+                if (after.Pixel(x, row) == before.Pixel(x, row))
+                    continue;
+                outside += std::ranges::none_of(corrected, [&](const Corrected& one) {
+                    return one.box.Grown(1).Contains(x, row);
+                });
+                edges += std::ranges::any_of(corrected, [&](const Corrected& one) {
+                    return one.field && one.box.OnEdge(x, row);
+                });
+            }
+        }
+        EXPECT_EQ(outside, 0) << "pixels changed outside the corrected texts of page " << page;
+        EXPECT_EQ(edges, 0) << "pixels of a border changed on page " << page;
+        // A field's text starts where it started, in letters of the same height.
+        for (const Corrected& one : corrected) {
+            if (!one.field)
+                continue;
+            const Ink was = InkIn(before, one.box), is = InkIn(after, one.box);
+            ASSERT_GT(is.count, 0) << "a corrected field is blank on page " << page;
+            EXPECT_NEAR(is.left, was.left, 2) << "a corrected text moved on page " << page;
+            EXPECT_NEAR(is.Height(), was.Height(), was.Height() / 5.0)
+                << "a corrected text changed its size on page " << page;
+        }
+    }
 }
 
 } // namespace

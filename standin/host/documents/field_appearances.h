@@ -15,9 +15,10 @@ using DrawnValues = std::map<QPDFObjGen, std::string>;
 DrawnValues ReadDrawnValues(QPDF& pdf);
 
 /// Draws each widget whose field's value differs from the one in `drawn`, and notes the new value.
-/// qpdf rewrites only the marked text block of the widget's appearance, so borders and background
-/// stay. Where it cannot draw the whole value, the widget loses its appearance and the form asks
-/// viewers to draw one. A widget that has no appearance keeps none, and viewers draw it as before.
+/// The new value is written into the appearance that is there, which keeps everything else it
+/// draws; a widget whose appearance other widgets share gets a copy of its own. Where the value
+/// cannot be written there, the widget loses its appearance and the form asks viewers to draw one.
+/// A widget that has no appearance keeps none, and viewers draw it as before.
 void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn);
 
 } // namespace quilhost

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -89,7 +90,7 @@ private:
     quilhost::DrawnValues mDrawn;
 };
 
-TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewersElsewhere)
+TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToViewersElsewhere)
 {
     enum class Outcome {
         kDrawn,         // the new appearance shows `drawn`
@@ -117,34 +118,59 @@ TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewe
          "/Subtype /TrueType /BaseFont /Sans /Encoding /WinAnsiEncoding", "", "Café", kDrawn,
          "Caf\xE9"},
         {"only a border", kBorder, kWinAnsi, "", "the value", kDrawn, "the value"},
+        {"only a border and the form's font", kBorder, "", kWinAnsi, "the value", kDrawn,
+         "the value"},
         {"ASCII in the standard encoding", kMarked, kStandard, "", "the value", kDrawn,
          "the value"},
         {"accents in the standard encoding", kMarked, kStandard, "", "Café", kLeft},
         {"ASCII in a standard font of no encoding", kMarked, kType1, "", "the value", kDrawn,
          "the value"},
         {"a letter outside the encoding", kMarked, kWinAnsi, "", "Ωmega", kLeft},
-        // Fonts whose codes for ASCII's letters are not ASCII's, or not single bytes.
+        // Symbol's codes for ASCII's letters show Greek ones, which a value in Latin cannot take.
         {"a symbol font of no encoding", kMarked, "/Subtype /Type1 /BaseFont /Symbol", "",
          "the value", kLeft},
+        // A font's built-in encoding is unknown, but the old text shows the codes of its letters.
         {"a font's built-in encoding", kMarked, "/Subtype /Type1 /BaseFont /Ornate", "",
-         "the value", kLeft},
-        {"an encoding with differences", kMarked,
-         kType1 +
-             std::string("/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [116 /x] >>"),
-         "", "the value", kLeft},
+         "the value", kDrawn, "the value"},
+        {"a letter that the old text does not show", kMarked, "/Subtype /Type1 /BaseFont /Ornate",
+         "", "the lid", kLeft},
+        {"differences elsewhere", kMarked,
+         kType1 + std::string("/Encoding << /Differences [39 /quotesingle 96 /grave] >>"), "",
+         "the value", kDrawn, "the value"},
+        {"differences that move letters", kMarked,
+         kType1 + std::string("/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [116 /x "
+                              "200 /t] >>"),
+         "", "the value", kDrawn, "\xC8he value"},
+        {"a glyph named by differences", kMarked,
+         kType1 + std::string("/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [200 "
+                              "/Omega] >>"),
+         "", "Ω", kDrawn, "\xC8"},
+        {"a subset with the letters", kMarked,
+         "/Subtype /TrueType /BaseFont /ABCDEF+Sans /Encoding /WinAnsiEncoding", "", "the value",
+         kDrawn, "the value"},
+        {"a subset without a letter", kMarked,
+         "/Subtype /TrueType /BaseFont /ABCDEF+Sans /Encoding /WinAnsiEncoding", "", "the lid",
+         kLeft},
         {"a composite font", kMarked,
          "/Subtype /Type0 /BaseFont /Helvetica /Encoding /Identity-H /DescendantFonts []", "",
          "the value", kLeft},
         {"no font", kMarked, "", "", "the value", kLeft},
-        {"a line break", kMarked, kWinAnsi, "", "one\ntwo", kLeft},
-        {"a field of several lines", kMarked, kWinAnsi, "", "the value", kLeft, "", "/Ff 4096"},
-        // qpdf would draw the characters side by side instead of one to each cell.
-        {"a comb field", kMarked, kWinAnsi, "", "the value", kLeft, "", "/Ff 16777216 /MaxLen 12"},
+        {"a line break in a field of one line", kMarked, kWinAnsi, "", "one\ntwo", kLeft},
+        {"a field of several lines", kMarked, kWinAnsi, "", "the value", kDrawn, "the value",
+         "/Ff 4096"},
+        {"a line end in a field of several lines", kMarked, kWinAnsi, "", "one\ntwo", kDrawn, "two",
+         "/Ff 4096"},
+        {"a comb field", kMarked, kWinAnsi, "", "the value", kDrawn, "v",
+         "/Ff 16777216 /MaxLen 12"},
         {"the comb flag without a length", kMarked, kWinAnsi, "", "the value", kDrawn, "the value",
          "/Ff 16777216"},
-        // qpdf would draw the new text beside the old one.
-        {"text outside the marked block", "BT (teh old value) Tj ET", kWinAnsi, "", "the value",
-         kLeft},
+        {"no marked block", "BT (teh old value) Tj ET", kWinAnsi, "", "the value", kDrawn,
+         "the value"},
+        {"a label outside the marked block", "BT (Name:) Tj ET " + kMarked, kWinAnsi, "",
+         "the value", kDrawn, "the value"},
+        // Which of the two is the value cannot be told.
+        {"two text objects and no marked block", "BT (teh old) Tj ET BT (value) Tj ET", kWinAnsi,
+         "", "the value", kLeft},
         // Viewers draw it from the value, inside its border and background, as they did before.
         {"no appearance", std::nullopt, "", kWinAnsi, "the value", Outcome::kLeftAsItWas},
     };
@@ -159,11 +185,23 @@ TEST(FieldAppearancesTest, DrawsTheNewValueWhereTheFontHoldsItAndLeavesItToViewe
         EXPECT_EQ(widget.hasKey("/AP"), item.outcome == kDrawn) << item.name;
         if (item.outcome == kDrawn) {
             const std::string drawing = Form::Drawing(widget);
-            EXPECT_THAT(drawing, StartsWith(kBorder)) << item.name;
+            // Everything but the old value's text stays as it was.
+            const std::string& content = *item.content;
+            const std::string shown = "(teh old value) Tj";
+            const size_t at = content.find(shown);
+            EXPECT_THAT(drawing, StartsWith(content.substr(0, at))) << item.name;
+            if (at != std::string::npos) {
+                EXPECT_THAT(drawing, EndsWith(content.substr(at + shown.size()))) << item.name;
+            }
             EXPECT_THAT(drawing,
                         HasSubstr(QPDFObjectHandle::newString(item.drawn).unparse() + " Tj"))
                 << item.name;
             EXPECT_THAT(drawing, Not(HasSubstr(kOldValue))) << item.name;
+            QPDFObjectHandle resources =
+                widget.getKey("/AP").getKey("/N").getDict().getKey("/Resources");
+            EXPECT_TRUE(resources.getKey("/Font").getKey("/Helv").isDictionary() ||
+                        !item.formFont.empty())
+                << item.name;
         }
     }
 }
@@ -184,6 +222,56 @@ TEST(FieldAppearancesTest, DrawsAFieldOnlyWhenItsValueChangedSinceItWasLastDrawn
     form.Change(changed, "another value");
     EXPECT_THAT(Form::Drawing(changed), HasSubstr("(another value) Tj"));
     EXPECT_FALSE(form.AsksViewers());
+}
+
+/// The size of the last Tf of a drawing; 0 for none.
+double LastSize(const std::string& drawing)
+{
+    const size_t tf = drawing.rfind(" Tf");
+    const size_t space = drawing.rfind(' ', tf - 1);
+    return tf == std::string::npos ? 0 : std::stod(drawing.substr(space + 1, tf - space - 1));
+}
+
+TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhereItDoesNot)
+{
+    // The old text is drawn at 12 points; the box is 200 points wide.
+    const std::string fits = "the value";
+    const std::string tooLong = "a value far too long for a box that holds twenty letters";
+    const std::string lines = "a value far too long for one line of the box, which takes "
+                              "several lines of it, and more lines than the box has room for";
+    struct Case {
+        std::string value, flags;
+        bool smaller;
+    } cases[] = {{fits, "", false},
+                 {tooLong, "", true},
+                 {fits, "/Ff 4096", false},
+                 {lines, "/Ff 4096", true}};
+    for (const Case& item : cases) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField(
+            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
+            kWinAnsi, item.flags);
+        widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+        form.Change(widget, item.value);
+        const double size = LastSize(Form::Drawing(widget));
+        EXPECT_GT(size, 1) << item.value;
+        EXPECT_EQ(size < 12, item.smaller) << item.value << " drawn at " << size;
+        EXPECT_FALSE(form.AsksViewers());
+    }
+}
+
+TEST(FieldAppearancesTest, GivesAWidgetThatSharedItsAppearanceOneOfItsOwn)
+{
+    Form form;
+    QPDFObjectHandle changed = form.AddField();
+    QPDFObjectHandle other = form.AddField(std::nullopt);
+    other.replaceKey("/AP", changed.getKey("/AP"));
+    const QPDFObjGen shared = changed.getKey("/AP").getKey("/N").getObjGen();
+
+    form.Change(changed, "the new value");
+    EXPECT_THAT(Form::Drawing(changed), HasSubstr("(the new value) Tj"));
+    EXPECT_EQ(Form::Drawing(other), kMarked);
+    EXPECT_EQ(other.getKey("/AP").getKey("/N").getObjGen(), shared);
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "host/documents/field_value_writer.h"
+
+#include "host/documents/field_font.h"
+#include "host/documents/field_text_layout.h"
+#include "host/documents/shown_value.h"
+
+#include <qpdf/BufferInputSource.hh>
+#include <qpdf/QPDFFormFieldObjectHelper.hh>
+#include <qpdf/QPDFTokenizer.hh>
+#include <qpdf/QUtil.hh>
+
+#include <charconv>
+#include <map>
+#include <vector>
+
+namespace quilhost {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+/// Text stays this far inside the border, in points.
+constexpr double kPadding = 1;
+/// The border's width where the widget asks for a border and names no width.
+constexpr double kBorderWidth = 1;
+
+/// A default appearance such as "/Helv 0 Tf 0 g": its operators, and the font and size it sets.
+class DefaultAppearance {
+public:
+    explicit DefaultAppearance(const std::string& operators)
+    {
+        QPDFTokenizer tokenizer;
+        tokenizer.allowEOF();
+        const auto input = std::make_shared<BufferInputSource>("default appearance", operators);
+        for (QPDFTokenizer::Token token = tokenizer.readToken(input, "");
+             token.getType() != QPDFTokenizer::tt_eof && token.getType() != QPDFTokenizer::tt_bad;
+             token = tokenizer.readToken(input, "")) {
+            if (token == QPDFTokenizer::Token(QPDFTokenizer::tt_word, "Tf") &&
+                mTokens.size() >= 2 &&
+                mTokens[mTokens.size() - 2].getType() == QPDFTokenizer::tt_name) {
+                mFont = mTokens[mTokens.size() - 2].getValue();
+                const std::string size = mTokens.back().getValue();
+                std::from_chars(size.data(), size.data() + size.size(), mSize);
+                mSizeToken = mTokens.size() - 1;
+            }
+            mTokens.push_back(token);
+        }
+    }
+
+    const std::string& Font() const { return mFont; }
+    double Size() const { return mSize; }
+
+    /// Its operators with the font's size set to `size`.
+    std::string At(double size) const
+    {
+        std::string operators;
+        for (size_t i = 0; i < mTokens.size(); ++i) {
+            operators +=
+                i == mSizeToken ? QUtil::double_to_string(size, 3) : mTokens[i].getRawValue();
+            operators += ' ';
+        }
+        return operators;
+    }
+
+private:
+    std::vector<QPDFTokenizer::Token> mTokens;
+    std::string mFont;
+    double mSize = 0;
+    size_t mSizeToken = std::string::npos;
+};
+
+Object FontIn(Object resources, const std::string& name)
+{
+    Object fonts = resources.isDictionary() ? resources.getKey("/Font") : Object::newNull();
+    return fonts.isDictionary() ? fonts.getKey(name) : Object::newNull();
+}
+
+/// How far text keeps from the box's edges: inside the border that the widget asks for.
+double MarginOf(Object widget)
+{
+    Object look = widget.getKey("/MK");
+    if (!look.isDictionary() || !look.getKey("/BC").isArray() ||
+        look.getKey("/BC").getArrayNItems() == 0)
+        return kPadding;
+    Object style = widget.getKey("/BS");
+    Object width = style.isDictionary() ? style.getKey("/W") : Object::newNull();
+    Object border = widget.getKey("/Border");
+    if (!width.isNumber() && border.isArray() && border.getArrayNItems() >= 3)
+        width = border.getArrayItem(2);
+    return (width.isNumber() ? width.getNumericValue() : kBorderWidth) + kPadding;
+}
+
+/// A value's characters without its line ends, as the lines of an appearance show them.
+std::u32string WithoutLineEnds(std::u32string characters)
+{
+    std::erase_if(characters, [](char32_t c) { return c == U'\r' || c == U'\n'; });
+    return characters;
+}
+
+} // namespace
+
+std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, Object appearance,
+                                            const std::string& oldValue, const std::string& value)
+{
+    QPDFFormFieldObjectHelper field(widget.getObjectHandle());
+    Object bbox = appearance.getDict().getKey("/BBox");
+    if (!bbox.isRectangle())
+        return std::nullopt;
+    const Object::Rectangle box = bbox.getArrayAsRectangle();
+    Object resources = appearance.getDict().getKey("/Resources");
+    Object formResources = field.getDefaultResources();
+
+    std::map<std::string, FieldFont> fonts;
+    const auto fontNamed = [&](const std::string& name) -> FieldFont& {
+        auto found = fonts.find(name);
+        if (found == fonts.end()) {
+            Object font = FontIn(resources, name);
+            found = fonts
+                        .emplace(name, FieldFont(font.isDictionary() ? font
+                                                                     : FontIn(formResources, name)))
+                        .first;
+        }
+        return found->second;
+    };
+    // A producer may leave the font to the default appearance.
+    const DefaultAppearance defaults(field.getDefaultAppearance());
+    TextStart initial;
+    initial.font = defaults.Font();
+    initial.size = defaults.Size();
+    const std::optional<ShownValue> shown =
+        ShownValue::Read(appearance, initial, [&](const std::string& name, unsigned char code) {
+            return fontNamed(name).Width(code);
+        });
+    if (!shown)
+        return std::nullopt;
+
+    const int flags = field.getFlags();
+    Object maxLength = field.getInheritableFieldValue("/MaxLen");
+    TextPlan plan;
+    plan.quadding = field.getQuadding();
+    if (flags & ff_tx_multiline)
+        plan.arrangement = Arrangement::kLines;
+    else if ((flags & ff_tx_comb) && maxLength.isInteger() && maxLength.getIntValue() > 0) {
+        plan.arrangement = Arrangement::kComb;
+        plan.cells = maxLength.getIntValueAsInt();
+    }
+    plan.autoSize = defaults.Size() == 0;
+    const double margin = MarginOf(widget.getObjectHandle());
+    const std::u32string characters = CharactersOf(value);
+
+    WrittenAppearance written;
+    if (shown->ShowsText()) {
+        plan.style = shown->Start();
+        FieldFont& font = fontNamed(plan.style.font);
+        font.Learn(shown->Codes(), WithoutLineEnds(CharactersOf(oldValue)));
+        const LineFrame frame = FrameOf(box, plan.style.line, margin);
+        if (plan.quadding == 1 || plan.quadding == 2) {
+            if (!shown->FirstLineEnd())
+                return std::nullopt;
+            plan.anchor = plan.quadding == 1 ? *shown->FirstLineEnd() / 2 : *shown->FirstLineEnd();
+        }
+        plan.lineDistance = shown->LineDistance();
+        const std::optional<std::string> operators = LayOut(font, characters, plan, frame);
+        if (!operators)
+            return std::nullopt;
+        written.data = shown->Rewritten(*operators);
+        return written;
+    }
+
+    // Nothing is shown to take the place of: the text goes in the default appearance.
+    if (defaults.Font().empty())
+        return std::nullopt;
+    Object font = FontIn(resources, defaults.Font());
+    if (!font.isDictionary()) {
+        font = FontIn(formResources, defaults.Font());
+        if (!font.isDictionary())
+            return std::nullopt;
+        written.addedFont = font;
+        written.addedFontName = defaults.Font();
+    }
+    const FieldFont& fieldFont = fontNamed(defaults.Font());
+    const LineFrame frame = FrameOf(box, QPDFMatrix(), margin);
+    const double height = frame.top - frame.bottom;
+    plan.style.font = defaults.Font();
+    plan.style.size = plan.autoSize ? (height - 2 * margin) / kLineHeight : defaults.Size();
+    plan.anchor = plan.quadding == 1   ? (frame.left + frame.right) / 2
+                  : plan.quadding == 2 ? frame.right - margin
+                                       : frame.left + margin;
+    plan.baseline = plan.arrangement == Arrangement::kLines
+                        ? frame.top - margin - plan.style.size * kCapHeight
+                        : (frame.bottom + frame.top - plan.style.size * kCapHeight) / 2;
+    const std::optional<std::string> operators = LayOut(fieldFont, characters, plan, frame);
+    if (!operators)
+        return std::nullopt;
+    written.data = shown->Rewritten("q BT " + defaults.At(plan.style.size) + *operators + "ET Q");
+    return written;
+}
+
+} // namespace quilhost

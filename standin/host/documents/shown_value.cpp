@@ -1,0 +1,251 @@
+#include "host/documents/shown_value.h"
+
+#include <qpdf/Buffer.hh>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace quilhost {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+bool IsShow(const std::string& name)
+{
+    return name == "Tj" || name == "TJ" || name == "'" || name == "\"";
+}
+
+double Number(const std::vector<Object>& operands, size_t index)
+{
+    Object operand = index < operands.size() ? operands[index] : Object::newNull();
+    return operand.isNumber() ? operand.getNumericValue() : 0.0;
+}
+
+QPDFMatrix MatrixOf(const std::vector<Object>& operands)
+{
+    return {Number(operands, 0), Number(operands, 1), Number(operands, 2),
+            Number(operands, 3), Number(operands, 4), Number(operands, 5)};
+}
+
+/// The origin of `inner` (a matrix into the form's space) in the space of `outer`.
+std::pair<double, double> OriginIn(const QPDFMatrix& outer, const QPDFMatrix& inner)
+{
+    return PointIn(outer, inner.e, inner.f);
+}
+
+QPDFMatrix Times(const QPDFMatrix& first, const QPDFMatrix& second)
+{
+    QPDFMatrix product = second;
+    product.concat(first);
+    return product;
+}
+
+/// The graphics state that text depends on.
+struct State {
+    QPDFMatrix ctm;
+    TextStart text;
+};
+
+} // namespace
+
+std::pair<double, double> PointIn(const QPDFMatrix& matrix, double x, double y)
+{
+    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
+    if (determinant == 0)
+        return {0, 0};
+    x -= matrix.e;
+    y -= matrix.f;
+    return {(x * matrix.d - y * matrix.c) / determinant,
+            (y * matrix.a - x * matrix.b) / determinant};
+}
+
+class ShownValue::Collector : public Object::ParserCallbacks {
+public:
+    explicit Collector(std::vector<Operation>& operations) : mOperations(operations) {}
+
+    void handleObject(Object object, size_t offset, size_t length) override
+    {
+        if (mOperands.empty())
+            mBegin = offset;
+        if (!object.isOperator()) {
+            mOperands.push_back(object);
+            return;
+        }
+        mOperations.push_back(
+            {std::move(mOperands), object.getOperatorValue(), mBegin, offset + length});
+        mOperands.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    std::vector<Operation>& mOperations;
+    std::vector<Object> mOperands;
+    size_t mBegin = 0;
+};
+
+std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& initial,
+                                           const WidthOf& widthOf)
+{
+    ShownValue shown;
+    const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_generalized);
+    shown.mData.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    Collector collector(shown.mOperations);
+    Object::parseContentStream(appearance, &collector);
+    std::vector<Operation>& operations = shown.mOperations;
+
+    // The block that marks the value, from its BMC to the EMC at the same depth.
+    size_t blockBegin = 0, blockEnd = operations.size();
+    for (size_t i = 0; i < operations.size() && !shown.mBlockEnd; ++i) {
+        Operation& operation = operations[i];
+        if (operation.name != "BMC" || operation.operands.empty() ||
+            !operation.operands[0].isNameAndEquals("/Tx"))
+            continue;
+        int depth = 0;
+        for (size_t k = i + 1; k < operations.size(); ++k) {
+            const std::string& name = operations[k].name;
+            depth += name == "BMC" || name == "BDC";
+            if (name == "EMC" && depth-- == 0) {
+                blockBegin = i + 1;
+                blockEnd = k;
+                shown.mBlockEnd = k;
+                break;
+            }
+        }
+    }
+
+    std::vector<State> saved;
+    State state{QPDFMatrix(), initial};
+    QPDFMatrix textMatrix, lineMatrix;
+    int textObject = 0;
+    std::set<int> textObjects;
+    std::optional<QPDFMatrix> firstLine;
+    int firstTextObject = 0;
+    bool widthsKnown = true;
+    double firstLineEnd = 0;
+    for (size_t i = 0; i < operations.size(); ++i) {
+        Operation& operation = operations[i];
+        std::vector<Object>& operands = operation.operands;
+        const std::string& name = operation.name;
+        TextStart& text = state.text;
+        const auto nextLine = [&](double x, double y) {
+            lineMatrix.translate(x, y);
+            textMatrix = lineMatrix;
+        };
+        if (name == "q") {
+            saved.push_back(state);
+        } else if (name == "Q") {
+            if (!saved.empty()) {
+                state = saved.back();
+                saved.pop_back();
+            }
+        } else if (name == "cm") {
+            state.ctm.concat(MatrixOf(operands));
+        } else if (name == "BT") {
+            textMatrix = lineMatrix = QPDFMatrix();
+            ++textObject;
+        } else if (name == "Tf" && operands.size() == 2 && operands[0].isName()) {
+            text.font = operands[0].getName();
+            text.size = Number(operands, 1);
+        } else if (name == "Tc") {
+            text.charSpacing = Number(operands, 0);
+        } else if (name == "Tw") {
+            text.wordSpacing = Number(operands, 0);
+        } else if (name == "Tz") {
+            text.horizontalScale = Number(operands, 0) / 100;
+        } else if (name == "TL") {
+            text.leading = Number(operands, 0);
+        } else if (name == "Td") {
+            nextLine(Number(operands, 0), Number(operands, 1));
+        } else if (name == "TD") {
+            text.leading = -Number(operands, 1);
+            nextLine(Number(operands, 0), Number(operands, 1));
+        } else if (name == "Tm") {
+            lineMatrix = textMatrix = MatrixOf(operands);
+        } else if (name == "T*" || name == "'") {
+            nextLine(0, -text.leading);
+        } else if (name == "\"") {
+            text.wordSpacing = Number(operands, 0);
+            text.charSpacing = Number(operands, 1);
+            nextLine(0, -text.leading);
+        }
+        if (!IsShow(name) || i < blockBegin || i >= blockEnd)
+            continue;
+
+        shown.mShows.push_back(i);
+        textObjects.insert(textObject);
+        const QPDFMatrix line = Times(lineMatrix, state.ctm);
+        if (!firstLine) {
+            firstLine = line;
+            firstTextObject = textObject;
+            shown.mStart = text;
+            shown.mStart.line = line;
+        } else if (!shown.mLineDistance && (textObject != firstTextObject || line != *firstLine)) {
+            const double below = -OriginIn(*firstLine, line).second;
+            if (below > 0)
+                shown.mLineDistance = below;
+        }
+        const bool onFirstLine = textObject == firstTextObject && line == *firstLine;
+        // What it shows, and how far that moves the text matrix.
+        Object shows = operands.empty() ? Object::newNull() : operands.back();
+        const std::vector<Object> items =
+            shows.isArray() ? shows.getArrayAsVector() : std::vector<Object>{shows};
+        for (Object item : items) {
+            if (item.isNumber()) {
+                textMatrix.translate(
+                    -item.getNumericValue() / 1000 * text.size * text.horizontalScale, 0);
+                continue;
+            }
+            if (!item.isString())
+                continue;
+            const std::string codes = item.getStringValue();
+            shown.mCodes += codes;
+            for (const char code : codes) {
+                const std::optional<double> width =
+                    widthOf(text.font, static_cast<unsigned char>(code));
+                widthsKnown = widthsKnown && width;
+                const double spacing = text.charSpacing + (code == ' ' ? text.wordSpacing : 0);
+                textMatrix.translate(
+                    (width.value_or(0) / 1000 * text.size + spacing) * text.horizontalScale, 0);
+            }
+        }
+        if (onFirstLine) {
+            const QPDFMatrix end = Times(textMatrix, state.ctm);
+            firstLineEnd = std::max(firstLineEnd, OriginIn(*firstLine, end).first);
+        }
+    }
+    if (!shown.mBlockEnd && textObjects.size() > 1)
+        return std::nullopt;
+    if (widthsKnown && firstLine)
+        shown.mFirstLineEnd = firstLineEnd;
+    return shown;
+}
+
+std::string ShownValue::Rewritten(const std::string& operators) const
+{
+    if (mShows.empty()) {
+        if (!mBlockEnd)
+            return mData + "\n/Tx BMC\n" + operators + "\nEMC\n";
+        const size_t at = mOperations[*mBlockEnd].begin;
+        return mData.substr(0, at) + operators + "\n" + mData.substr(at);
+    }
+    std::string rewritten;
+    size_t copied = 0;
+    for (const size_t index : mShows) {
+        Operation show = mOperations[index];
+        rewritten += mData.substr(copied, show.begin - copied);
+        // What the operator does besides showing text stays.
+        if (show.name == "\"") {
+            rewritten +=
+                show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() + " Tc T* ";
+        } else if (show.name == "'") {
+            rewritten += "T* ";
+        }
+        if (index == mShows.front())
+            rewritten += operators;
+        copied = show.end;
+    }
+    return rewritten + mData.substr(copied);
+}
+
+} // namespace quilhost
