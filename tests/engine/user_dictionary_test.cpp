@@ -1,5 +1,6 @@
 #include "engine/engine_fixture.h"
 #include "support/mutations.h"
+#include "support/other_user.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,7 +141,7 @@ TEST_F(UserDictionaryTest, AFullDiskOrProtectedFileChangesNothing)
 
 TEST_F(UserDictionaryTest, AFolderThatCannotBeWrittenIsNamedOnce)
 {
-    if (geteuid() != 0)
+    if (!CanBecomeAnotherUser())
         GTEST_SKIP() << "needs to become another user";
     // The folder is there, as in a home that was made read-only, but nobody else may write in it.
     fs::create_directories(mUserFolder);
@@ -148,8 +149,7 @@ TEST_F(UserDictionaryTest, AFolderThatCannotBeWrittenIsNamedOnce)
     Restart();
     EXPECT_EXIT(
         {
-            constexpr uid_t kNobody = 65534;
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            if (!BecomeUser(kNobody, kNoGroup))
                 std::_Exit(2);
             const bool refused = Add(Main(), u"new") == kLMFileError &&
                                  Create(u"Mine").status == kLMFileError && Knows(u"hat");

@@ -4,8 +4,7 @@
 #include "services/services_fixture.h"
 #include "support/dictionaries.h"
 #include "support/other_process.h"
-
-#include <unistd.h>
+#include "support/other_user.h"
 
 #include <cstdlib>
 
@@ -89,7 +88,7 @@ TEST_F(DamagedDictionaryTest, AWordListFromAnotherSystemIsTheUsersList)
 
 TEST_F(DamagedDictionaryTest, AHomeThatCannotBeWrittenStillChecksAndNamesTheFolder)
 {
-    if (geteuid() != 0)
+    if (!CanBecomeAnotherUser())
         GTEST_SKIP() << "needs to become another user";
     // As in a home that was made read-only: the folder is there, but the user may not write in it.
     fs::create_directories(mUserFolder);
@@ -98,8 +97,7 @@ TEST_F(DamagedDictionaryTest, AHomeThatCannotBeWrittenStillChecksAndNamesTheFold
         "^zeltrix: cannot write in " + mUserFolder.string() + ": Permission denied\n$";
     InAnotherProcess(
         [] {
-            constexpr uid_t kNobody = 65534;
-            ASSERT_TRUE(setgid(kNobody) == 0 && setuid(kNobody) == 0);
+            ASSERT_TRUE(BecomeUser(kNobody, kNoGroup));
             Script script;
             script.Expect({
                 {"spell.available", "true"},

@@ -2,11 +2,11 @@
 
 #include "support/files.h"
 #include "support/other_process.h"
+#include "support/other_user.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,7 +211,7 @@ TEST_F(ReplacedFileTest, RefusesAFileWithoutAWriteBitWhoeverSaves)
 
 TEST_F(ReplacedFileTest, AnotherUsersFilesInASharedFolderDoNotTakeOverASave)
 {
-    if (geteuid() != 0)
+    if (!test::CanBecomeAnotherUser())
         GTEST_SKIP() << "only the superuser can plant another user's files and save as a third";
     for (fs::path folder = mFolder.parent_path(); folder != folder.root_path();
          folder = folder.parent_path()) {
@@ -235,9 +235,7 @@ TEST_F(ReplacedFileTest, AnotherUsersFilesInASharedFolderDoNotTakeOverASave)
         }
 
         test::InAnotherProcess([&] {
-            ASSERT_EQ(setgroups(0, nullptr), 0);
-            ASSERT_EQ(setgid(kSaverGroup), 0);
-            ASSERT_EQ(setuid(kSaver), 0);
+            ASSERT_TRUE(test::BecomeUser(kSaver, kSaverGroup));
             EXPECT_NO_THROW(Replace(file, "new"));
         });
 
