@@ -32,7 +32,9 @@ std::vector<fs::path> SearchFolders()
 }
 
 /// The file with the first extension, in the first folder that has one with each. Something else
-/// of such a name, a folder or a pipe say, is passed over, and the user told why.
+/// of such a name, a folder or a pipe say, is passed over, and the user told why. A plain file
+/// that this user may not open is told of too, but still found, so that its language counts as
+/// one that does not load.
 std::optional<fs::path> Find(const std::string& stem, std::initializer_list<const char*> extensions)
 {
     for (const auto& folder : SearchFolders()) {

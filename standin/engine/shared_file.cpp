@@ -93,9 +93,17 @@ std::optional<std::string> ReadWholeFile(const fs::path& path)
 std::optional<std::string> WhyUnreadable(const fs::path& file)
 {
     struct stat status;
-    if (stat(file.c_str(), &status) == 0)
-        return WhyNotPlain(status.st_mode);
-    return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
+    if (stat(file.c_str(), &status) != 0)
+        return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
+    if (auto why = WhyNotPlain(status.st_mode))
+        return why;
+    // Only a plain file is opened, and without waiting, so that a pipe put in its place meanwhile
+    // holds nobody up. The system alone knows whether this user may read it.
+    const int opened = TEMP_FAILURE_RETRY(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (opened < 0)
+        return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
+    close(opened);
+    return std::nullopt;
 }
 
 void MakeFolder(const fs::path& folder)

@@ -15,8 +15,9 @@ namespace zeltrix {
 /// not read, and fails saying what it is.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
-/// Why the path, followed through links, cannot be read as a file: "it is a folder", say. Nothing
-/// for a plain file, or where nothing is.
+/// Why the path, followed through links, cannot be read as a file: "it is a folder", say, or the
+/// system's reason why this user may not open it. Nothing for a plain file that this user may
+/// open, or where nothing is.
 std::optional<std::string> WhyUnreadable(const std::filesystem::path& file);
 
 /// Makes the folder, and those on the way, where they are missing.

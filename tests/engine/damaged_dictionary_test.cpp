@@ -2,6 +2,8 @@
 // engine then answers for as for a language that is not installed.
 #include "engine/engine_fixture.h"
 #include "support/mutations.h"
+#include "support/other_process.h"
+#include "support/other_user.h"
 
 #include <sys/stat.h>
 
@@ -119,6 +121,45 @@ TEST_F(DamagedDictionaryTest, WhatIsNoPlainFileIsNamedAndPassedOver)
                                            thing.why + "; it is left as it is\n");
         fs::remove_all(mMainFile);
     }
+}
+
+TEST_F(DamagedDictionaryTest, AFileThatMayNotBeReadIsNamedWithTheSystemsReason)
+{
+    if (!CanBecomeAnotherUser())
+        GTEST_SKIP() << "needs to become another user";
+    // Other users may reach the installed files, as they may a system's own folders.
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::add);
+    for (const char* name :
+         {"de_DE.aff", "de_DE.dic", "hyph_de_DE.dic", "th_de_DE_v2.idx", "th_de_DE_v2.dat"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        InstallGerman(mInstalled, kGermanFiles);
+        WriteFile(mInstalled / "hyph_de_DE.dic", "ISO8859-1\n1a1\n");
+        WriteFile(mInstalled / "th_de_DE_v2.idx", "ISO8859-1\n1\nhund|10\n");
+        WriteFile(mInstalled / "th_de_DE_v2.dat", "ISO8859-1\nhund|1\n(noun)|tier\n");
+        const fs::path file = mInstalled / name;
+        fs::permissions(file, fs::perms::none);
+        const bool spelling = std::string_view(name).starts_with("de_DE");
+        const std::string errors =
+            "^zeltrix: cannot read " + file.string() + ": Permission denied\n$";
+        InAnotherProcess(
+            [&] {
+                ASSERT_TRUE(BecomeUser(kNobody, kNoGroup));
+                // Asked for twice, told of once.
+                for (int asked = 0; asked < 2; ++asked) {
+                    Service(LMFindHyphenationService, kGerman);
+                    Service(LMFindThesaurusService, kGerman);
+                }
+                // As any dictionary that does not load: offered until it is first checked.
+                EXPECT_TRUE(Offers(kGerman));
+                EXPECT_EQ(Service(LMFindSpellingService, kGerman) == nullptr, spelling);
+                EXPECT_EQ(Offers(kGerman), !spelling);
+                ExpectEnglishWhole();
+            },
+            errors.c_str());
+        fs::remove(file);
+    }
+    fs::permissions(HomeFolder(), fs::perms::others_exec, fs::perm_options::remove);
 }
 
 TEST_F(DamagedDictionaryTest, ARoughCountInASmallFileStillLoads)
