@@ -14,6 +14,7 @@ constexpr std::string_view kVersion = "1";
 constexpr std::string_view kLanguageKey = "language ";
 constexpr char kAddedMark = '+';
 constexpr char kExcludedMark = '-';
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 void RequireOr(bool condition, std::string why)
 {
@@ -21,12 +22,25 @@ void RequireOr(bool condition, std::string why)
         throw Failure(kLMDamagedFile, std::move(why));
 }
 
-/// The lines of a file, without their ends.
+/// The lines of a file, without their ends. A line ends in a line feed, which a carriage return may
+/// come before as other systems write it; the last one may end in either alone, or in nothing.
+/// Blank lines at the end of the file are nothing.
 class Lines {
 public:
     explicit Lines(std::string_view bytes) : mRest(bytes) {}
 
-    bool AtEnd() const { return mRest.empty(); }
+    /// Whether only blank lines are left.
+    bool AtEnd() const
+    {
+        // Blank lines before one that is not are lines of the list, which the caller then reads
+        // and refuses; so they are walked twice at most.
+        Lines rest = *this;
+        while (!rest.mRest.empty()) {
+            if (!rest.Next().empty())
+                return false;
+        }
+        return true;
+    }
     int Number() const { return mNumber; }
 
     /// Empty at the end.
@@ -35,7 +49,7 @@ public:
         const size_t end = mRest.find('\n');
         auto line = mRest.substr(0, end);
         mRest.remove_prefix(end == mRest.npos ? mRest.size() : end + 1);
-        if (end != mRest.npos && line.ends_with('\r'))
+        if (line.ends_with('\r'))
             line.remove_suffix(1);
         ++mNumber;
         return line;
@@ -59,9 +73,13 @@ void AppendWords(std::string& bytes, char mark, const WordList& words)
 
 ClamContents ParseClam(std::string_view bytes)
 {
+    RequireOr(!bytes.starts_with(kUtf8Mark), "it begins with a byte-order mark");
     Lines lines(bytes);
     const auto heading = lines.Next();
     RequireOr(heading.starts_with(kFormatName), "it is not a word list");
+    // As an editor of an older system writes them; the whole file then reads as one line.
+    RequireOr(heading.find('\r') == heading.npos,
+              "its lines are ended by carriage returns, not by line feeds");
     RequireOr(heading.substr(kFormatName.size()) == kVersion,
               "it is a word list of another version");
     const auto languageLine = lines.Next();

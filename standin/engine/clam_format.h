@@ -6,8 +6,10 @@
 //     -an excluded word
 //
 // The words may stand in any order. Lines that end in a carriage return and a line feed, as an
-// editor of another system writes them, and a last line without an end are read as well; the file
-// is written back with line feeds. A file that holds anything else is damaged.
+// editor of another system writes them, a last line that ends in a carriage return alone or without
+// an end, and blank lines at the end of the file are read as well; the file is written back with
+// line feeds. A file that holds anything else is damaged: one that begins with a byte-order mark,
+// or whose lines end in carriage returns alone, among them.
 #pragma once
 
 #include "engine/languages.h"

@@ -181,7 +181,7 @@ TEST_F(UserDictionaryTest, DamagedFilesAreRefusedAndKept)
     for (const std::string& bytes :
          {std::string(), std::string("cat\n"), std::string("\x89PNG\r\n\x1A\n\0\0", 10),
           std::string("Zeltrix word list 2\nlanguage en_US\n"), Clam("+good\nno mark\n"),
-          Clam("+\xFF\n"), Clam("+cr\ralone\n"), Clam("\n"),
+          Clam("+\xFF\n"), Clam("+cr\ralone\n"), Clam("\n+after a blank line\n"),
           std::string("Zeltrix word list 1\nlanguage xx\n")}) {
         SCOPED_TRACE(bytes);
         Restart();
@@ -204,7 +204,9 @@ TEST_F(UserDictionaryTest, ReadsOtherLineEndsAsTheSameListAndWritesLineFeeds)
     const auto customFile = mElsewhere / "Lines.clam";
     for (const std::string& bytes :
          {std::string("Zeltrix word list 1\r\nlanguage en_US\r\n+colour\r\n-hat\r\n"),
-          Clam("+colour\n-hat"), Clam("+colour\r\n-hat"), Clam("+colour\n-hat\r\n")}) {
+          std::string("Zeltrix word list 1\r\nlanguage en_US\r\n+colour\r\n-hat\r"),
+          Clam("+colour\n-hat"), Clam("+colour\r\n-hat"), Clam("+colour\n-hat\r\n"),
+          Clam("+colour\n-hat\n\n"), Clam("+colour\r\n-hat\r\n\r\n\n")}) {
         SCOPED_TRACE(PrintToString(bytes));
         Restart();
         WriteFile(mMainFile, bytes);
@@ -240,6 +242,9 @@ TEST_F(UserDictionaryTest, SaysOnceWhichListCannotBeReadAndWhy)
         {"Zeltrix word list 2\nlanguage en_US\n+colour\n", "it is a word list of another version"},
         {"Zeltrix word list 1\nlanguage de_DE\n+farbe\n", "it is a list of de_DE, not of en_US"},
         {Clam("+colour\n*hat\n"), "line 4 is neither an added nor an excluded word"},
+        {"Zeltrix word list 1\rlanguage en_US\r+colour\r",
+         "its lines are ended by carriage returns, not by line feeds"},
+        {"\xEF\xBB\xBF" + Clam("+colour\n"), "it begins with a byte-order mark"},
     };
     for (const auto& [bytes, why] : kLists) {
         SCOPED_TRACE(why);
