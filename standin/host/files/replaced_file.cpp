@@ -53,9 +53,13 @@ std::runtime_error FailureOf(const fs::path& file)
     return std::runtime_error(file.string() + ": " + std::strerror(errno));
 }
 
-/// Whether `candidate` is "<name>.<random part><suffix>", as `TemporaryFileFor` makes them.
+/// Whether `candidate` is "<name>.<random part><suffix>", as `TemporaryFileFor` makes them, or
+/// "<name><suffix>", the one name that earlier builds saved through.
 bool IsTemporaryName(std::string_view candidate, std::string_view name)
 {
+    if (candidate.size() == name.size() + kTemporarySuffix.size() && candidate.starts_with(name) &&
+        candidate.ends_with(kTemporarySuffix))
+        return true;
     if (candidate.size() != name.size() + 1 + kRandomLength + kTemporarySuffix.size() ||
         !candidate.starts_with(name) || candidate[name.size()] != '.' ||
         !candidate.ends_with(kTemporarySuffix))

@@ -1,8 +1,9 @@
 // Replacing a file whole or not at all, through a temporary file beside it that each replacement
 // makes anew, under a name of the file's own with a random part. A save that is killed half-way
-// leaves its temporary file; the next replacement of the same file removes such leftovers where
-// they are the user's own and no running save holds them. Nothing else is ever removed, and no
-// file that was there before is opened for writing.
+// leaves its temporary file; the next replacement of the same file removes such leftovers, and
+// those of the one fixed name that earlier builds saved through, where they are the user's own and
+// no running save holds them. Nothing else is ever removed, and no file that was there before is
+// opened for writing.
 #pragma once
 
 #include <cstdint>

@@ -102,9 +102,12 @@ TEST_F(ReplacedFileTest, RemovesWhatKilledSavesLeftWithoutTakingTheirMode)
         const fs::path existing = File("existing.pdf", 0640);
         const fs::path made = mFolder / "made.pdf";
         for (const fs::path& file : {existing, made}) {
-            const fs::path leftover = TemporaryFileFor(file);
-            test::WriteFile(leftover, "half");
-            fs::permissions(leftover, fs::perms(leftoverMode));
+            // Of this build, and of the fixed name that earlier builds saved through.
+            fs::path fixed = file;
+            for (const fs::path& leftover : {TemporaryFileFor(file), fixed += ".quilhost-save"}) {
+                test::WriteFile(leftover, "half");
+                fs::permissions(leftover, fs::perms(leftoverMode));
+            }
             Replace(file, "new");
             EXPECT_EQ(test::ReadFile(file), "new");
         }
