@@ -226,16 +226,8 @@ QSText SpellerHFT::doSpellGetNextWord(QSText text, int32_t* start, int32_t* end,
     // A zero unit before `from` is one of the text's characters, and only the whole text tells
     // what follows it.
     if (!mWordExtent.RecordReach(*units, from))
-        return Answer(*units, NextWordOfWholeText(text, start, end, flags), end);
+        return RecordAnswer(*units, NextWordOfWholeText(text, start, end, flags), end);
     return NextWordInPieces(text, *units, from, start, end, flags);
-}
-
-std::optional<TextUnits> SpellerHFT::WalkedUnits(const char16_t* raw) const
-{
-    if (!mWordHead.Knows(raw) || !mWordHead.Skip())
-        return std::nullopt;
-    // The positions count the units that the conversion leaves.
-    return TextUnits::OfUnicode(raw + *mWordHead.Skip());
 }
 
 QSText SpellerHFT::NextWordInPieces(QSText text, const TextUnits& units, size_t from,
@@ -249,12 +241,12 @@ QSText SpellerHFT::NextWordInPieces(QSText text, const TextUnits& units, size_t 
         // The last piece ends at a zero unit; where that is one of the text's characters, a word
         // may run on across it.
         if (pieces.AtEnd() && !EndsAtFirstZero(text))
-            return Answer(units, NextWordOfWholeText(text, start, end, flags), end);
+            return RecordAnswer(units, NextWordOfWholeText(text, start, end, flags), end);
         Scanner scanner(piece, pieces.ScanFrom(), 0);
         if (OwnedText word = scanner.QSTextGetNexWord(flags != 0)) {
             *start = base + scanner.GetStart();
             *end = base + scanner.GetEnd();
-            return Answer(units, word.release(), end);
+            return RecordAnswer(units, word.release(), end);
         }
     }
     return nullptr;
@@ -289,12 +281,20 @@ QSText SpellerHFT::NextWordFromTheHead(QSText text, int32_t* start, int32_t* end
     if (const std::optional<TextUnits> units = WalkedUnits(raw)) {
         // The conversion read every unit up to the host's first zero.
         mWordExtent.Note(*units, host.size() - *skip);
-        Answer(*units, word, end);
+        RecordAnswer(*units, word, end);
     }
     return word;
 }
 
-QSText SpellerHFT::Answer(const TextUnits& units, QSText word, const int32_t* end)
+std::optional<TextUnits> SpellerHFT::WalkedUnits(const char16_t* raw) const
+{
+    if (!mWordHead.Knows(raw) || !mWordHead.Skip())
+        return std::nullopt;
+    // The positions count the units that the conversion leaves.
+    return TextUnits::OfUnicode(raw + *mWordHead.Skip());
+}
+
+QSText SpellerHFT::RecordAnswer(const TextUnits& units, QSText word, const int32_t* end)
 {
     if (word)
         mWordExtent.Answered(units, size_t(*end));

@@ -39,9 +39,6 @@ private:
                                  HyphenationRecord*** records);
     QSText doSpellGetNextWord(QSText text, int32_t* start, int32_t* end, uint16_t flags);
     // The ways in which `doSpellGetNextWord` finds its answer.
-    /// The host's units of the walk's latest text as the positions count them, when they are
-    /// `raw` and the conversion of all the text has them as they are.
-    std::optional<TextUnits> WalkedUnits(const char16_t* raw) const;
     /// A call that goes on with a walk: read from `from` on, a piece at a time.
     QSText NextWordInPieces(QSText text, const TextUnits& units, size_t from, int32_t* start,
                             int32_t* end, uint16_t flags);
@@ -50,9 +47,13 @@ private:
     /// Any other call: the same, noting how the conversion of all of the text relates to the
     /// host's units, so that the calls that go on from it may read pieces.
     QSText NextWordFromTheHead(QSText text, int32_t* start, int32_t* end, uint16_t flags);
-    /// Notes where the word that a call hands out ends, for the next call to go on from; answers
+    // What those ways share.
+    /// The host's units of the walk's latest text as the positions count them, when they are
+    /// `raw` and the conversion of all the text has them as they are.
+    std::optional<TextUnits> WalkedUnits(const char16_t* raw) const;
+    /// Records where the word that a call hands out ends, for the next call to go on from; answers
     /// the word.
-    QSText Answer(const TextUnits& units, QSText word, const int32_t* end);
+    QSText RecordAnswer(const TextUnits& units, QSText word, const int32_t* end);
     /// The scanner's next word, with its range.
     static QSText NextWord(Scanner& scanner, int32_t* start, int32_t* end, uint16_t flags);
 

@@ -167,7 +167,7 @@ bool TextPieces::MayEndAfter(size_t index) const
 
 bool ReadExtent::GoesOn(const TextUnits& text, size_t position) const
 {
-    return text.start == mText && mAnswered && position >= *mAnswered;
+    return text == mText && mAnswered && position >= *mAnswered;
 }
 
 bool ReadExtent::RecordReach(const TextUnits& text, size_t position)
@@ -186,7 +186,7 @@ bool ReadExtent::RecordReach(const TextUnits& text, size_t position)
 void ReadExtent::Note(const TextUnits& text, size_t reached)
 {
     Take(text);
-    mKnown = std::max(mKnown, reached);
+    mKnown = reached;
 }
 
 void ReadExtent::Answered(const TextUnits& text, size_t end)
@@ -202,9 +202,9 @@ void ReadExtent::Forget()
 
 void ReadExtent::Take(const TextUnits& text)
 {
-    if (text.start != mText) {
+    if (text != mText) {
         Forget();
-        mText = text.start;
+        mText = text;
     }
 }
 

@@ -27,6 +27,9 @@ struct TextUnits {
     /// `count` units from `first`, in UCS-2, as converting the whole text would have given them.
     CEStr Piece(size_t first, size_t count) const;
 
+    /// Texts that start at one address and are written alike read as the same units.
+    bool operator==(const TextUnits&) const = default;
+
     const void* start = nullptr;
     Form form = Form::kPDFDoc;
 };
@@ -68,24 +71,28 @@ private:
     int32_t mScanFrom = 0;
 };
 
-/// What a walk over a caller's latest text has learnt of it: how far its units are known to come
-/// before its end, and where the latest call on it stopped. Only a call that goes on from there
-/// uses what earlier calls read, so that it need not look for the text's end again; any other call
-/// reads the text from its head, so that a buffer used again for a fresh text is never read past
-/// its zero. Where a text ended is never kept: a text grown in place, or another one at the same
-/// address, may end elsewhere.
+/// What a walk over a caller's latest text has learnt of it: how far the latest call on it read
+/// without meeting its end, and where that call stopped. Only a call that goes on from there uses
+/// what was read, so that it need not look for the text's end again; any other call reads the text
+/// from its head, so that a buffer used again for a fresh text is never read past its zero. Where a
+/// text ended is never kept: a text grown in place, or another one at the same address, may end
+/// elsewhere. A text is known by where its units start and how they are written, so that the bytes
+/// of a text read in one form are never taken for what was read of them in another.
 class ReadExtent {
 public:
-    /// Whether a call from `position` goes on with the walk over `text`: the latest call named the
-    /// same text (its bytes, or the host's units of a host text) and answered an end at or before
-    /// `position`. Such a call must not find the text shorter than `position`.
+    /// Whether a call from `position` goes on with the walk over `text`: the latest call read the
+    /// same units (the same bytes in the same form, or the host's units of a host text) and
+    /// answered an end at or before `position`. Such a call takes the text to be no shorter than
+    /// the latest call found it.
     bool GoesOn(const TextUnits& text, size_t position) const;
     /// Reads `text` up to `position`, but not past a zero unit, records how far it got, and
-    /// answers whether it got there. A call that goes on with the walk reads on from what the calls
-    /// before it read; any other call reads from the head. The call counts as the latest one on
+    /// answers whether it got there. A call that goes on with the walk reads on from what the
+    /// latest call read; any other call reads from the head. The call counts as the latest one on
     /// `text`, and as having answered nothing until `Answered`.
     bool RecordReach(const TextUnits& text, size_t position);
-    /// Records that the units of `text` before `reached` were read, and none of them is zero.
+    /// Records that the latest call on `text` read its units before `reached`, and none of them is
+    /// zero. That is all that is then known of it, though an earlier call may have read further:
+    /// the caller may have written a shorter text in its place since.
     void Note(const TextUnits& text, size_t reached);
     /// Records the end of the range that the latest call on `text` answered.
     void Answered(const TextUnits& text, size_t end);
@@ -96,7 +103,7 @@ private:
     /// Makes `text` the one that is known, keeping what is known of it only when it is already.
     void Take(const TextUnits& text);
 
-    const void* mText = nullptr;
+    TextUnits mText;
     size_t mKnown = 0;
     std::optional<size_t> mAnswered;
 };
@@ -105,9 +112,9 @@ private:
 /// off. A language that the host keeps with the text and that is not two letters stays in the
 /// conversion, ahead of the text's units, and the host shows it only in a conversion of all the
 /// text; so a walk converts all of it at each call that does not go on with the walk, and then
-/// reads the units as those of any other text where the conversion has them as they are. A text
-/// that a call going on with the walk names again is taken to be unchanged, as `ReadExtent` takes
-/// it.
+/// reads the units as those of any other text where the conversion has them as they are. A call
+/// that goes on with the walk takes the head of the text, and the language kept with it, to be as
+/// the latest call from the head found them; how far the text reaches is `ReadExtent`'s.
 class ConvertedHead {
 public:
     /// The units that the conversion took off the head of the host's `units`, when `converted` is

@@ -539,4 +539,64 @@ TEST_F(TextWalkTest, AFreshTextInAReusedBufferIsReadToItsZeroOnly)
     EXPECT_EQ(TableNextWord(text.get(), 0, 0, false), (Found{u"ab", 0, 2}));
 }
 
+/// A walk goes on over a shorter text written in place of the one it read: a call past the end of
+/// the shorter one reads no further than its zero, whether the latest call met that zero or
+/// stopped before it.
+TEST_F(TextWalkTest, AWalkOverATextShortenedInPlaceReadsNoFurtherThanItsZero)
+{
+    // Through SpellCheckText: the first call has read well into the former text, and the call that
+    // goes on over the shorter one finds a word in it.
+    const struct {
+        std::u16string former;
+        Found first;
+        std::u16string fresh;
+        Found goingOn;
+        uint32_t past;
+    } kShortened[] = {
+        {u"the teh " + Repeated(u"zork ", 1000),
+         {{}, 4, 7},
+         u"the teh zork aaaaaaa",
+         {{}, 8, 12},
+         600},
+        {Repeated(u"the ", 4000) + u"teh " + Repeated(u"the ", 3000) + Repeated(u"zork ", 2000),
+         {{}, 4000, 4003},
+         Repeated(u"the ", 4000) + u"teh zork " + Repeated(u"the ", 1000),
+         {{}, 4004, 4008},
+         6000},
+    };
+    for (const auto& [former, first, fresh, goingOn, past] : kShortened) {
+        std::string buffer = PDTextOfText(former);
+        ASSERT_EQ(TableMisspelled(buffer, 0), first);
+        const std::string shorter = PDTextOfText(fresh);
+        buffer.replace(0, shorter.size(), shorter);
+        // Past the shorter text's zero.
+        const Poisoned rest(std::string_view(buffer).substr(shorter.size() - 1));
+        EXPECT_EQ(TableMisspelled(buffer, uint32_t(first.end)), goingOn);
+        EXPECT_EQ(TableMisspelled(buffer, past), std::nullopt);
+    }
+
+    // Through SpellGetNextWord, with a short text that the host keeps in place.
+    const Owned<QSText, QSTextDestroy> text(quilhost::NewText(u"ab cd e"));
+    const char16_t* const units = QSTextGetUnicode(text.get());
+    ASSERT_EQ(TableNextWord(text.get(), 0, 0, false), (Found{u"ab", 0, 2}));
+    QSTextSetUnicode(text.get(), u"ab c", kQSUnicodeMachineOrder);
+    ASSERT_EQ(QSTextGetUnicode(text.get()), units) << "the host keeps a short text in place";
+    EXPECT_EQ(TableNextWord(text.get(), 0, 2, false), (Found{u"c", 3, 4}));
+    EXPECT_EQ(TableNextWord(text.get(), 5, 0, false), std::nullopt);
+}
+
+/// The bytes of a UTF-16 text after its mark, passed as a text of their own, are read as
+/// PDFDocEncoding, not as the units that a walk over the UTF-16 text read there.
+TEST_F(TextWalkTest, TheBytesOfATextReadInAnotherFormAreReadAfresh)
+{
+    const std::string marked = PDTextOf(u"qz \x7A7A\x7A7A\x7A7A teh");
+    ASSERT_EQ(TableMisspelled(marked, 0), (Found{{}, 0, 2}));
+    // Its first byte is the high byte of "q", zero: an empty text.
+    const std::string_view unmarked = std::string_view(marked).substr(2);
+    const Poisoned after(unmarked.substr(1));
+    uint32_t start = 6;
+    uint32_t end = 6;
+    EXPECT_TRUE(SpellCheckText(nullptr, unmarked.data(), &start, &end, kNames.data(), 1));
+}
+
 } // namespace
