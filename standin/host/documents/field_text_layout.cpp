@@ -189,16 +189,18 @@ std::optional<std::vector<Run>> SeveralLines(const FieldFont& font, const std::u
         const double top = plan.baseline + (first - size) * kCapHeight;
         const double apart = distance * size / first;
         const double bottom = top - double(lines->size() - 1) * apart - kDescent * size;
-        if (plan.autoSize && bottom < frame.bottom + frame.margin &&
-            size - kSizeStep >= kSmallestSize)
-            continue;
+        bool fits = bottom >= frame.bottom + frame.margin;
         std::vector<Run> runs;
         for (size_t i = 0; i < lines->size(); ++i) {
             const std::optional<double> width = measure((*lines)[i], size);
             if (!width)
                 return std::nullopt;
+            // A word wider than the box stands alone on its line, and makes the size too large.
+            fits = fits && *width <= room;
             runs.push_back({(*lines)[i], StartOf(plan, *width), top - double(i) * apart});
         }
+        if (plan.autoSize && !fits && size - kSizeStep >= kSmallestSize)
+            continue;
         return runs;
     }
 }

@@ -234,29 +234,36 @@ double LastSize(const std::string& drawing)
 
 TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhereItDoesNot)
 {
-    // The old text is drawn at 12 points; the box is 200 points wide.
+    // The old text is drawn at 12 points; the box is 200 points wide and 30 high.
+    const std::string drawn =
+        kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC");
     const std::string fits = "the value";
     const std::string tooLong = "a value far too long for a box that holds twenty letters";
     const std::string lines = "a value far too long for one line of the box, which takes "
                               "several lines of it, and more lines than the box has room for";
+    // About 20 sizes wide: at the height of the box it would not fit its width.
+    const std::string longWord = "Pneumonoultramicroscopicsilicovolcanoconiosis";
     struct Case {
-        std::string value, flags;
+        std::string content, value, flags;
         bool smaller;
-    } cases[] = {{fits, "", false},
-                 {tooLong, "", true},
-                 {fits, "/Ff 4096", false},
-                 {lines, "/Ff 4096", true}};
+    } cases[] = {{drawn, fits, "", false},
+                 {drawn, tooLong, "", true},
+                 {drawn, fits, "/Ff 4096", false},
+                 {drawn, lines, "/Ff 4096", true},
+                 {kBorder, longWord, "", true},
+                 {kBorder, longWord, "/Ff 4096", true}};
     for (const Case& item : cases) {
         Form form;
-        QPDFObjectHandle widget = form.AddField(
-            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
-            kWinAnsi, item.flags);
+        QPDFObjectHandle widget = form.AddField(item.content, kWinAnsi, item.flags);
         widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
         form.Change(widget, item.value);
-        const double size = LastSize(Form::Drawing(widget));
-        EXPECT_GT(size, 1) << item.value;
-        EXPECT_EQ(size < 12, item.smaller) << item.value << " drawn at " << size;
-        EXPECT_FALSE(form.AsksViewers());
+        const std::string drawing = Form::Drawing(widget);
+        const double size = LastSize(drawing);
+        const std::string name = item.value + " " + item.flags + " in " + item.content;
+        EXPECT_GT(size, 1) << name;
+        EXPECT_EQ(size < 12, item.smaller) << name << " drawn at " << size;
+        EXPECT_THAT(drawing, Not(HasSubstr("nan"))) << name;
+        EXPECT_FALSE(form.AsksViewers()) << name;
     }
 }
 
