@@ -305,17 +305,29 @@ std::optional<std::string> FieldFont::Encode(std::u32string_view text) const
             codes += char(learnt->second);
             continue;
         }
-        if (mSubset || character < kFirstPrintable)
+        const std::optional<unsigned char> code = EncodingCodeOf(character);
+        if (!code)
             return std::nullopt;
-        const std::vector<std::string> names = StandardNamesOf(character);
-        const auto found = std::ranges::find_if(mGlyphs, [&](const std::string& glyph) {
-            return !glyph.empty() && std::ranges::count(names, glyph) > 0;
-        });
-        if (found == mGlyphs.end())
-            return std::nullopt;
-        codes += char(found - mGlyphs.begin());
+        codes += char(*code);
     }
     return codes;
+}
+
+std::optional<unsigned char> FieldFont::EncodingCodeOf(char32_t character) const
+{
+    if (mSubset || character < kFirstPrintable)
+        return std::nullopt;
+    if (const auto known = mEncoded.find(character); known != mEncoded.end())
+        return known->second;
+    const std::vector<std::string> names = StandardNamesOf(character);
+    const auto found = std::ranges::find_if(mGlyphs, [&](const std::string& glyph) {
+        return !glyph.empty() && std::ranges::count(names, glyph) > 0;
+    });
+    const std::optional<unsigned char> code =
+        found == mGlyphs.end() ? std::nullopt
+                               : std::optional<unsigned char>(found - mGlyphs.begin());
+    mEncoded.emplace(character, code);
+    return code;
 }
 
 std::optional<double> FieldFont::Width(unsigned char code) const

@@ -34,11 +34,16 @@ public:
     std::optional<double> Width(unsigned char code) const;
 
 private:
+    /// The code at which the encoding names the character's glyph, asked of the naming fonts
+    /// once for each character.
+    std::optional<unsigned char> EncodingCodeOf(char32_t character) const;
+
     bool mSimple = false;
     bool mSubset = false;
     std::array<std::string, 256> mGlyphs;             // the glyph name at each code; empty for none
     std::array<std::optional<double>, 256> mWidths{}; // from the font, or from its metric twin
     std::map<char32_t, unsigned char> mLearnt;
+    mutable std::map<char32_t, std::optional<unsigned char>> mEncoded;
 };
 
 /// The characters of a UTF-8 text; a malformed sequence reads as U+FFFD.

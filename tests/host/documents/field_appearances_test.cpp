@@ -1,10 +1,12 @@
 #include "host/documents/field_appearances.h"
+#include "host/documents/field_text_layout.h"
 
 #include "support/documents.h"
 
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -264,6 +266,75 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
         EXPECT_EQ(size < 12, item.smaller) << name << " drawn at " << size;
         EXPECT_THAT(drawing, Not(HasSubstr("nan"))) << name;
         EXPECT_FALSE(form.AsksViewers()) << name;
+    }
+}
+
+/// Words of varied lengths, `count` characters of them.
+std::string Prose(size_t count)
+{
+    const std::string words[] = {"a", "value", "of", "several", "lines", "in", "Pneumonoultra"};
+    std::string prose;
+    for (size_t i = 0; prose.size() < count; ++i)
+        prose += words[(i * 7 + i / 3) % std::size(words)] + (i % 11 == 10 ? "\n" : " ");
+    return prose.substr(0, count);
+}
+
+TEST(FieldAppearancesTest, ShrinksALongValueOfSeveralLinesFromALargeSize)
+{
+    // Step by step from 3000 points, breaking the value anew at each, this took minutes.
+    Form form;
+    QPDFObjectHandle widget = form.AddField(
+        kBorder + std::string("/Tx BMC BT /Helv 3000 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
+        kWinAnsi, "/Ff 4096");
+    widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+    form.Change(widget, Prose(20000));
+    const double size = LastSize(Form::Drawing(widget));
+    EXPECT_GT(size, 1);
+    EXPECT_LT(size, 12);
+}
+
+/// The size that `LayOut` draws at.
+double LaidOutSize(const std::string& operators)
+{
+    std::istringstream tokens(operators);
+    std::string font;
+    double size = 0;
+    tokens >> font >> size;
+    return size;
+}
+
+TEST(FieldAppearancesTest, ShrinksSeveralLinesToTheFirstStepDownThatFits)
+{
+    // Stepping down from a size takes that size where the text fits there, and otherwise what
+    // stepping down from the next smaller one takes. The top of the text stays in one place
+    // whatever the first size, so that where a size fits does not depend on where it starts.
+    quilhost::FieldFont font(Font(kWinAnsi));
+    const QPDFObjectHandle::Rectangle boxes[] = {{0, 0, 200, 30}, {0, 0, 120, 90}, {0, 0, 60, 300}};
+    for (const QPDFObjectHandle::Rectangle& box : boxes) {
+        const quilhost::LineFrame frame = quilhost::FrameOf(box, QPDFMatrix(), 2);
+        for (const size_t length : {5, 40, 300}) {
+            const std::u32string value = quilhost::CharactersOf(Prose(length));
+            const auto sizeFrom = [&](double first) {
+                quilhost::TextPlan plan;
+                plan.arrangement = quilhost::Arrangement::kLines;
+                plan.autoSize = true;
+                plan.style.font = "/Helv";
+                plan.style.size = first;
+                plan.anchor = frame.left + frame.margin;
+                plan.baseline = frame.top - frame.margin - first * quilhost::kCapHeight;
+                const std::optional<std::string> operators =
+                    quilhost::LayOut(font, value, plan, frame);
+                return operators ? LaidOutSize(*operators) : -1;
+            };
+            double below = sizeFrom(2);
+            for (double first = 2.25; first <= 60; first += 0.25) {
+                const double size = sizeFrom(first);
+                EXPECT_TRUE(size == first || size == below)
+                    << length << " characters in a box of " << box.urx << " by " << box.ury
+                    << ": " << size << " from " << first << ", " << below << " from the next";
+                below = size;
+            }
+        }
     }
 }
 
