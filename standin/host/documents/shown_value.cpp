@@ -3,6 +3,7 @@
 #include <qpdf/Buffer.hh>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,9 @@ namespace quilhost {
 namespace {
 
 using Object = QPDFObjectHandle;
+
+/// Points of a line's space this close across its baseline stand on it.
+constexpr double kSameBaseline = 0.01;
 
 bool IsShow(const std::string& name)
 {
@@ -120,7 +124,6 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
     int textObject = 0;
     std::set<int> textObjects;
     std::optional<QPDFMatrix> firstLine;
-    int firstTextObject = 0;
     bool widthsKnown = true;
     double firstLineEnd = 0;
     for (size_t i = 0; i < operations.size(); ++i) {
@@ -177,15 +180,20 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
         const QPDFMatrix line = Times(lineMatrix, state.ctm);
         if (!firstLine) {
             firstLine = line;
-            firstTextObject = textObject;
             shown.mStart = text;
             shown.mStart.line = line;
-        } else if (!shown.mLineDistance && (textObject != firstTextObject || line != *firstLine)) {
+        } else if (!shown.mLineDistance && line != *firstLine) {
             const double below = -OriginIn(*firstLine, line).second;
             if (below > 0)
                 shown.mLineDistance = below;
         }
-        const bool onFirstLine = textObject == firstTextObject && line == *firstLine;
+        // A run that starts and ends on the first line's baseline is part of that line, whichever
+        // text object or line matrix placed it.
+        const auto onFirstLine = [&] {
+            return std::abs(OriginIn(*firstLine, Times(textMatrix, state.ctm)).second) <
+                   kSameBaseline;
+        };
+        const bool startsOnFirstLine = onFirstLine();
         // What it shows, and how far that moves the text matrix.
         Object shows = operands.empty() ? Object::newNull() : operands.back();
         const std::vector<Object> items =
@@ -209,7 +217,7 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
                     (width.value_or(0) / 1000 * text.size + spacing) * text.horizontalScale, 0);
             }
         }
-        if (onFirstLine) {
+        if (startsOnFirstLine && onFirstLine()) {
             const QPDFMatrix end = Times(textMatrix, state.ctm);
             firstLineEnd = std::max(firstLineEnd, OriginIn(*firstLine, end).first);
         }

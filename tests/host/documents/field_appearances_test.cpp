@@ -269,6 +269,24 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
     }
 }
 
+TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
+{
+    // "teh " is 20.016 points wide at 12 points, so "old value" starts where it would in one run,
+    // and the new text of the same letters ends where the old one ended: it starts where that did.
+    const char* const lines[] = {
+        "BT /Helv 12 Tf 2 10 Td (teh) Tj 20.016 0 Td (old value) Tj ET",
+        "BT /Helv 12 Tf 2 10 Td (teh) Tj ET BT /Helv 12 Tf 22.016 10 Td (old value) Tj ET",
+    };
+    for (const char* line : lines) {
+        Form form;
+        QPDFObjectHandle widget =
+            form.AddField(kBorder + std::string("/Tx BMC ") + line + " EMC", kWinAnsi, "/Q 2");
+        form.Change(widget, "the old value");
+        EXPECT_THAT(Form::Drawing(widget), HasSubstr("/Helv 12 Tf 0 0 Td (the old value) Tj"))
+            << line;
+    }
+}
+
 /// Words of varied lengths, `count` characters of them.
 std::string Prose(size_t count)
 {
