@@ -333,7 +333,12 @@ std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& v
         runs = plan.cells > 0 ? Comb(font, value, plan, frame) : std::nullopt;
         break;
     }
-    if (!runs)
+    // A box or text matrix that squeezes the text to nothing gives numbers that no content
+    // stream may hold.
+    if (!runs || !std::isfinite(size) || !std::isfinite(plan.style.size) ||
+        !std::ranges::all_of(*runs, [](const Run& run) {
+            return std::isfinite(run.x) && std::isfinite(run.y);
+        }))
         return std::nullopt;
     // The font is set again, since a producer may have left that to the default appearance.
     std::string operators = plan.style.font + " " + Number(size) + " Tf ";

@@ -89,6 +89,24 @@ double MarginOf(Object widget)
     return (width.isNumber() ? width.getNumericValue() : kBorderWidth) + kPadding;
 }
 
+/// The largest size at which a line of text fits the frame's height.
+double LargestSize(const LineFrame& frame)
+{
+    return (frame.top - frame.bottom - 2 * frame.margin) / kLineHeight;
+}
+
+/// Places text of the plan's size in the frame: centred in height or, in several lines, from the
+/// top, and along the line as its quadding asks.
+void PlaceInFrame(TextPlan& plan, const LineFrame& frame)
+{
+    plan.anchor = plan.quadding == 1   ? (frame.left + frame.right) / 2
+                  : plan.quadding == 2 ? frame.right - frame.margin
+                                       : frame.left + frame.margin;
+    plan.baseline = plan.arrangement == Arrangement::kLines
+                        ? frame.top - frame.margin - plan.style.size * kCapHeight
+                        : (frame.bottom + frame.top - plan.style.size * kCapHeight) / 2;
+}
+
 /// A value's characters without its line ends, as the lines of an appearance show them.
 std::u32string WithoutLineEnds(std::u32string characters)
 {
@@ -153,7 +171,13 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
         FieldFont& font = fontNamed(plan.style.font);
         font.Learn(shown->Codes(), WithoutLineEnds(CharactersOf(oldValue)));
         const LineFrame frame = FrameOf(box, plan.style.line, margin);
-        if (plan.quadding == 1 || plan.quadding == 2) {
+        if (plan.style.size == 0) {
+            // Text drawn at size 0 shows nothing to keep the place or size of: the size is left
+            // to be found, as where the default appearance asks for it.
+            plan.autoSize = true;
+            plan.style.size = LargestSize(frame);
+            PlaceInFrame(plan, frame);
+        } else if (plan.quadding == 1 || plan.quadding == 2) {
             if (!shown->FirstLineEnd())
                 return std::nullopt;
             plan.anchor = plan.quadding == 1 ? *shown->FirstLineEnd() / 2 : *shown->FirstLineEnd();
@@ -179,15 +203,9 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
     }
     const FieldFont& fieldFont = fontNamed(defaults.Font());
     const LineFrame frame = FrameOf(box, QPDFMatrix(), margin);
-    const double height = frame.top - frame.bottom;
     plan.style.font = defaults.Font();
-    plan.style.size = plan.autoSize ? (height - 2 * margin) / kLineHeight : defaults.Size();
-    plan.anchor = plan.quadding == 1   ? (frame.left + frame.right) / 2
-                  : plan.quadding == 2 ? frame.right - margin
-                                       : frame.left + margin;
-    plan.baseline = plan.arrangement == Arrangement::kLines
-                        ? frame.top - margin - plan.style.size * kCapHeight
-                        : (frame.bottom + frame.top - plan.style.size * kCapHeight) / 2;
+    plan.style.size = plan.autoSize ? LargestSize(frame) : defaults.Size();
+    PlaceInFrame(plan, frame);
     const std::optional<std::string> operators = LayOut(fieldFont, characters, plan, frame);
     if (!operators)
         return std::nullopt;

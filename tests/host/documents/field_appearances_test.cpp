@@ -239,6 +239,9 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
     // The old text is drawn at 12 points; the box is 200 points wide and 30 high.
     const std::string drawn =
         kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC");
+    // A size of 0 in the appearance itself leaves the size to be found as for an empty block.
+    const std::string drawnAtZero =
+        kBorder + std::string("/Tx BMC BT /Helv 0 Tf 0 g 2 10 Td (teh old value) Tj ET EMC");
     const std::string fits = "the value";
     const std::string tooLong = "a value far too long for a box that holds twenty letters";
     const std::string lines = "a value far too long for one line of the box, which takes "
@@ -253,7 +256,10 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
                  {drawn, fits, "/Ff 4096", false},
                  {drawn, lines, "/Ff 4096", true},
                  {kBorder, longWord, "", true},
-                 {kBorder, longWord, "/Ff 4096", true}};
+                 {kBorder, longWord, "/Ff 4096", true},
+                 {drawnAtZero, fits, "", false},
+                 {drawnAtZero, fits, "/Ff 4096", false},
+                 {drawnAtZero, longWord, "/Ff 4096", true}};
     for (const Case& item : cases) {
         Form form;
         QPDFObjectHandle widget = form.AddField(item.content, kWinAnsi, item.flags);
