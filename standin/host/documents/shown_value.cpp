@@ -1,6 +1,7 @@
 #include "host/documents/shown_value.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,15 @@ constexpr double kSameBaseline = 0.01;
 bool IsShow(const std::string& name)
 {
     return name == "Tj" || name == "TJ" || name == "'" || name == "\"";
+}
+
+/// Whether a text-showing operator has the operands it takes: two numbers before the text for
+/// '"', the text alone for the others.
+bool HasOperands(const std::string& name, std::vector<Object>& operands)
+{
+    if (name == "\"")
+        return operands.size() == 3 && operands[0].isNumber() && operands[1].isNumber();
+    return operands.size() == 1;
 }
 
 double Number(const std::vector<Object>& operands, size_t index)
@@ -82,6 +92,9 @@ public:
     }
     void handleEOF() override {}
 
+    /// Whether operands were left without an operator at the end: the stream was cut short.
+    bool CutShort() const { return !mOperands.empty(); }
+
 private:
     std::vector<Operation>& mOperations;
     std::vector<Object> mOperands;
@@ -95,7 +108,13 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
     const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_generalized);
     shown.mData.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     Collector collector(shown.mOperations);
+    // qpdf reads past what it cannot parse with a warning, and where a stream is damaged there is
+    // no telling what its operators meant to show: such a stream is not written into.
+    QPDF* const pdf = appearance.getOwningQPDF();
+    const size_t warnings = pdf ? pdf->numWarnings() : 0;
     Object::parseContentStream(appearance, &collector);
+    if (collector.CutShort() || (pdf && pdf->numWarnings() != warnings))
+        return std::nullopt;
     std::vector<Operation>& operations = shown.mOperations;
 
     // The block that marks the value, from its BMC to the EMC at the same depth.
@@ -174,6 +193,8 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
         }
         if (!IsShow(name) || i < blockBegin || i >= blockEnd)
             continue;
+        if (!HasOperands(name, operands))
+            return std::nullopt;
 
         shown.mShows.push_back(i);
         textObjects.insert(textObject);

@@ -36,7 +36,8 @@ class ShownValue {
 public:
     /// Reads an appearance stream. The value is what the operators that show text show inside the
     /// block marked `/Tx`, or, where there is none, in the stream's one text object. Nothing where
-    /// text is shown in several text objects and none is marked as the value.
+    /// text is shown in several text objects and none is marked as the value, and where the
+    /// stream is damaged: qpdf warned while parsing it, or it ends amid an operator's operands.
     /// `initial` is the text state before the stream sets one.
     static std::optional<ShownValue> Read(QPDFObjectHandle appearance, const TextStart& initial,
                                           const WidthOf& widthOf);

@@ -173,6 +173,13 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
         // Which of the two is the value cannot be told.
         {"two text objects and no marked block", "BT (teh old) Tj ET BT (value) Tj ET", kWinAnsi,
          "", "the value", kLeft},
+        // A damaged stream shows no telling what; the new text is not written into it.
+        {"an unterminated string", kBorder + std::string("/Tx BMC BT (teh old value"), kWinAnsi,
+         "", "the value", kLeft},
+        {"operands without an operator at the end", kMarked + " 1 0 0", kWinAnsi, "", "the value",
+         kLeft},
+        {"a quote of too few operands", "/Tx BMC BT 12 TL 1 (teh old value) \" ET EMC", kWinAnsi,
+         "", "the value", kLeft},
         // Viewers draw it from the value, inside its border and background, as they did before.
         {"no appearance", std::nullopt, "", kWinAnsi, "the value", Outcome::kLeftAsItWas},
     };
