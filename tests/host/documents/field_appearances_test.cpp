@@ -78,12 +78,13 @@ public:
         return asked.isBool() && asked.getBoolValue();
     }
 
-    static std::string Drawing(QPDFObjectHandle widget)
+    /// The data of the widget's appearance `key`; empty where it has none.
+    static std::string Drawing(QPDFObjectHandle widget, const std::string& key = "/N")
     {
-        if (!widget.hasKey("/AP"))
+        if (!widget.hasKey("/AP") || !widget.getKey("/AP").getKey(key).isStream())
             return "";
         const std::shared_ptr<Buffer> data =
-            widget.getKey("/AP").getKey("/N").getStreamData(qpdf_dl_all);
+            widget.getKey("/AP").getKey(key).getStreamData(qpdf_dl_all);
         return {reinterpret_cast<const char*>(data->getBuffer()), data->getSize()};
     }
 
@@ -297,6 +298,33 @@ TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
         form.Change(widget, "the old value");
         EXPECT_THAT(Form::Drawing(widget), HasSubstr("/Helv 12 Tf 0 0 Td (the old value) Tj"))
             << line;
+    }
+}
+
+TEST(FieldAppearancesTest, WritesTheNewValueIntoThePressedAppearanceOrDropsIt)
+{
+    struct Case {
+        std::string pressed;
+        bool kept;
+    } cases[] = {{"1 g 0 0 200 30 re f " + kMarked, true},
+                 // Which of the two is the value cannot be told.
+                 {"BT (teh old) Tj ET BT (value) Tj ET", false}};
+    for (const Case& item : cases) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField();
+        QPDFObjectHandle down = widget.getKey("/AP").getKey("/N").copyStream();
+        down.replaceStreamData(item.pressed, QPDFObjectHandle::newNull(),
+                               QPDFObjectHandle::newNull());
+        widget.getKey("/AP").replaceKey("/D", down);
+        form.Change(widget, "the new value");
+
+        EXPECT_THAT(Form::Drawing(widget), HasSubstr("(the new value) Tj")) << item.pressed;
+        ASSERT_EQ(widget.getKey("/AP").hasKey("/D"), item.kept) << item.pressed;
+        if (item.kept) {
+            EXPECT_THAT(Form::Drawing(widget, "/D"), StartsWith("1 g 0 0 200 30 re f "));
+            EXPECT_THAT(Form::Drawing(widget, "/D"), HasSubstr("(the new value) Tj"));
+        }
+        EXPECT_FALSE(form.AsksViewers()) << item.pressed;
     }
 }
 
