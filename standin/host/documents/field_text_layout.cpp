@@ -342,7 +342,7 @@ std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& v
         return std::nullopt;
     // The font is set again, since a producer may have left that to the default appearance.
     std::string operators = plan.style.font + " " + Number(size) + " Tf ";
-    double x = 0, y = 0;
+    double x = plan.startX, y = plan.startY;
     for (const Run& run : *runs) {
         operators += Number(run.x - x) + " " + Number(run.y - y) + " Td " +
                      QPDFObjectHandle::newString(run.codes).unparse() + " Tj ";

@@ -183,6 +183,8 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
             plan.anchor = plan.quadding == 1 ? *shown->FirstLineEnd() / 2 : *shown->FirstLineEnd();
         }
         plan.lineDistance = shown->LineDistance();
+        plan.startX = -shown->LeadIn().first;
+        plan.startY = -shown->LeadIn().second;
         const std::optional<std::string> operators = LayOut(font, characters, plan, frame);
         if (!operators)
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace quilhost {
@@ -13,6 +14,8 @@ namespace {
 
 using Object = QPDFObjectHandle;
 
+/// What separates the tokens of a content stream.
+constexpr char kWhiteSpace[] = " \t\r\n\f";
 /// Points of a line's space this close across its baseline stand on it.
 constexpr double kSameBaseline = 0.01;
 
@@ -34,6 +37,15 @@ double Number(const std::vector<Object>& operands, size_t index)
 {
     Object operand = index < operands.size() ? operands[index] : Object::newNull();
     return operand.isNumber() ? operand.getNumericValue() : 0.0;
+}
+
+/// Whether an operation only sets the font or moves to another line, as a text's lead-in does.
+bool IsLeadIn(const ShownValue::Operation& operation)
+{
+    std::vector<Object> operands = operation.operands;
+    return operands.size() == 2 &&
+           ((operation.name == "Td" && operands[0].isNumber() && operands[1].isNumber()) ||
+            (operation.name == "Tf" && operands[0].isName() && operands[1].isNumber()));
 }
 
 QPDFMatrix MatrixOf(const std::vector<Object>& operands)
@@ -247,6 +259,25 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
         return std::nullopt;
     if (widthsKnown && firstLine)
         shown.mFirstLineEnd = firstLineEnd;
+    if (!shown.mShows.empty()) {
+        // The font and moves directly before the text, and the moves between its runs, serve only
+        // the text that is replaced. The new operators take their place, the lead-in's moves
+        // folded into their first, so that a field corrected again does not pile them up.
+        const size_t first = shown.mShows.front(), last = shown.mShows.back();
+        size_t lead = first;
+        while (lead > blockBegin && IsLeadIn(operations[lead - 1]))
+            --lead;
+        for (size_t i = lead; i <= last; ++i) {
+            std::vector<Object>& operands = operations[i].operands;
+            const bool move = operations[i].name == "Td" && operands.size() == 2;
+            if (i < first && move) {
+                shown.mLeadIn.first += Number(operands, 0);
+                shown.mLeadIn.second += Number(operands, 1);
+            }
+            if (i < first || move || IsShow(operations[i].name))
+                shown.mReplaced.push_back(i);
+        }
+    }
     return shown;
 }
 
@@ -258,12 +289,18 @@ std::string ShownValue::Rewritten(const std::string& operators) const
         const size_t at = mOperations[*mBlockEnd].begin;
         return mData.substr(0, at) + operators + "\n" + mData.substr(at);
     }
+    // Only what separates the operators that they replace is left out, so that nothing piles up
+    // when a field is corrected again.
+    const std::string_view replacing(operators.data(),
+                                     operators.find_last_not_of(kWhiteSpace) + 1);
     std::string rewritten;
     size_t copied = 0;
-    for (const size_t index : mShows) {
+    for (const size_t index : mReplaced) {
         Operation show = mOperations[index];
-        rewritten += mData.substr(copied, show.begin - copied);
-        // What the operator does besides showing text stays.
+        const std::string between = mData.substr(copied, show.begin - copied);
+        if (index == mReplaced.front() || between.find_first_not_of(kWhiteSpace) != between.npos)
+            rewritten += between;
+        // What a text-showing operator does besides showing text stays.
         if (show.name == "\"") {
             rewritten +=
                 show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() + " Tc T* ";
@@ -271,7 +308,7 @@ std::string ShownValue::Rewritten(const std::string& operators) const
             rewritten += "T* ";
         }
         if (index == mShows.front())
-            rewritten += operators;
+            rewritten += replacing;
         copied = show.end;
     }
     return rewritten + mData.substr(copied);

@@ -234,6 +234,24 @@ TEST(FieldAppearancesTest, DrawsAFieldOnlyWhenItsValueChangedSinceItWasLastDrawn
     EXPECT_FALSE(form.AsksViewers());
 }
 
+TEST(FieldAppearancesTest, DrawsAFieldCorrectedAgainAsIfCorrectedOnce)
+{
+    // What places the text is replaced, not added to, whether the producer or an earlier
+    // correction put it there.
+    const std::string flags[] = {"", "/Q 2", "/Ff 4096"};
+    for (const std::string& entries : flags) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField(
+            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
+            kWinAnsi, entries);
+        form.Change(widget, "the value\nin two lines");
+        const std::string once = Form::Drawing(widget);
+        form.Change(widget, "another value");
+        form.Change(widget, "the value\nin two lines");
+        EXPECT_EQ(Form::Drawing(widget), once) << entries;
+    }
+}
+
 /// The size of the last Tf of a drawing; 0 for none.
 double LastSize(const std::string& drawing)
 {
@@ -286,7 +304,8 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
 TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
 {
     // "teh " is 20.016 points wide at 12 points, so "old value" starts where it would in one run,
-    // and the new text of the same letters ends where the old one ended: it starts where that did.
+    // and the new text of the same letters ends where the old one ended: it starts where that
+    // did, at the old text's start.
     const char* const lines[] = {
         "BT /Helv 12 Tf 2 10 Td (teh) Tj 20.016 0 Td (old value) Tj ET",
         "BT /Helv 12 Tf 2 10 Td (teh) Tj ET BT /Helv 12 Tf 22.016 10 Td (old value) Tj ET",
@@ -296,7 +315,7 @@ TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
         QPDFObjectHandle widget =
             form.AddField(kBorder + std::string("/Tx BMC ") + line + " EMC", kWinAnsi, "/Q 2");
         form.Change(widget, "the old value");
-        EXPECT_THAT(Form::Drawing(widget), HasSubstr("/Helv 12 Tf 0 0 Td (the old value) Tj"))
+        EXPECT_THAT(Form::Drawing(widget), HasSubstr("/Helv 12 Tf 2 10 Td (the old value) Tj"))
             << line;
     }
 }
