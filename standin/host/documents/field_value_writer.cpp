@@ -20,6 +20,8 @@ using Object = QPDFObjectHandle;
 
 /// Text stays this far inside the border, in points.
 constexpr double kPadding = 1;
+/// And this far inside the box's edges where the widget asks for no border, as producers keep it.
+constexpr double kInset = 2;
 /// The border's width where the widget asks for a border and names no width.
 constexpr double kBorderWidth = 1;
 
@@ -80,7 +82,7 @@ double MarginOf(Object widget)
     Object look = widget.getKey("/MK");
     if (!look.isDictionary() || !look.getKey("/BC").isArray() ||
         look.getKey("/BC").getArrayNItems() == 0)
-        return kPadding;
+        return kInset;
     Object style = widget.getKey("/BS");
     Object width = style.isDictionary() ? style.getKey("/W") : Object::newNull();
     Object border = widget.getKey("/Border");

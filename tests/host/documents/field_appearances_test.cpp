@@ -301,6 +301,24 @@ TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhere
     }
 }
 
+TEST(FieldAppearancesTest, KeepsAShrunkTextTwoPointsInsideABoxWithoutBorder)
+{
+    for (const std::string entries : {"/Q 0", "/Q 1", "/Q 2"}) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField(
+            "/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC", kWinAnsi, entries);
+        widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+        form.Change(widget, "a value far too long for a box that holds twenty letters");
+        // The text starts where its one move puts it, from the start of the text object.
+        const std::string drawing = Form::Drawing(widget);
+        std::istringstream tokens(drawing.substr(drawing.rfind(" Tf")));
+        std::string tf;
+        double x = 0;
+        tokens >> tf >> x;
+        EXPECT_GE(x, 2 - 0.001) << entries;
+    }
+}
+
 TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
 {
     // "teh " is 20.016 points wide at 12 points, so "old value" starts where it would in one run,
