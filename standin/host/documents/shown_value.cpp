@@ -300,12 +300,13 @@ std::string ShownValue::Rewritten(const std::string& operators) const
         const std::string between = mData.substr(copied, show.begin - copied);
         if (index == mReplaced.front() || between.find_first_not_of(kWhiteSpace) != between.npos)
             rewritten += between;
-        // What a text-showing operator does besides showing text stays.
+        // What a text-showing operator does besides showing text stays, apart from what comes
+        // before it.
         if (show.name == "\"") {
-            rewritten +=
-                show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() + " Tc T* ";
+            rewritten += " " + show.operands.at(0).unparse() + " Tw " +
+                         show.operands.at(1).unparse() + " Tc T* ";
         } else if (show.name == "'") {
-            rewritten += "T* ";
+            rewritten += " T* ";
         }
         if (index == mShows.front())
             rewritten += replacing;

@@ -238,17 +238,19 @@ TEST(FieldAppearancesTest, DrawsAFieldCorrectedAgainAsIfCorrectedOnce)
 {
     // What places the text is replaced, not added to, whether the producer or an earlier
     // correction put it there.
-    const std::string flags[] = {"", "/Q 2", "/Ff 4096"};
-    for (const std::string& entries : flags) {
+    const std::string oneRun = "BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET";
+    const std::string quoted = "BT /Helv 12 Tf 0 g 14 TL 2 20 Td (teh old) Tj (value) ' ET";
+    const std::pair<std::string, std::string> cases[] = {
+        {oneRun, ""}, {oneRun, "/Q 2"}, {oneRun, "/Ff 4096"}, {quoted, "/Ff 4096"}};
+    for (const auto& [content, entries] : cases) {
         Form form;
-        QPDFObjectHandle widget = form.AddField(
-            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
-            kWinAnsi, entries);
+        QPDFObjectHandle widget =
+            form.AddField(kBorder + std::string("/Tx BMC ") + content + " EMC", kWinAnsi, entries);
         form.Change(widget, "the value\nin two lines");
         const std::string once = Form::Drawing(widget);
         form.Change(widget, "another value");
         form.Change(widget, "the value\nin two lines");
-        EXPECT_EQ(Form::Drawing(widget), once) << entries;
+        EXPECT_EQ(Form::Drawing(widget), once) << content << " " << entries;
     }
 }
 
