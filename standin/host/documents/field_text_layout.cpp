@@ -251,12 +251,10 @@ std::optional<std::vector<Run>> SeveralLines(const FieldFont& font, const std::u
         const std::optional<std::vector<Line>> lines = Lines(*words, at, room);
         if (!lines)
             return true; // nothing to lower the size for: the layout fails at any size
-        const double bottom =
-            topAt(at) - double(lines->size() - 1) * apartAt(at) - kDescent * at;
+        const double bottom = topAt(at) - double(lines->size() - 1) * apartAt(at) - kDescent * at;
         return bottom >= frame.bottom + frame.margin &&
-               std::ranges::all_of(*lines, [&](const Line& line) {
-                   return line.extent.At(at) <= room;
-               });
+               std::ranges::all_of(*lines,
+                                   [&](const Line& line) { return line.extent.At(at) <= room; });
     };
     size = first;
     if (plan.autoSize && first >= kSmallestSize) {
@@ -336,9 +334,8 @@ std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& v
     // A box or text matrix that squeezes the text to nothing gives numbers that no content
     // stream may hold.
     if (!runs || !std::isfinite(size) || !std::isfinite(plan.style.size) ||
-        !std::ranges::all_of(*runs, [](const Run& run) {
-            return std::isfinite(run.x) && std::isfinite(run.y);
-        }))
+        !std::ranges::all_of(
+            *runs, [](const Run& run) { return std::isfinite(run.x) && std::isfinite(run.y); }))
         return std::nullopt;
     // The font is set again, since a producer may have left that to the default appearance.
     std::string operators = plan.style.font + " " + Number(size) + " Tf ";

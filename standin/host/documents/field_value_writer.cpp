@@ -129,10 +129,11 @@ public:
         auto found = mFonts.find(name);
         if (found == mFonts.end()) {
             Object font = FontIn(mResources, name);
-            found = mFonts
-                        .emplace(name, FieldFont(font.isDictionary() ? font
-                                                                     : FontIn(mFormResources, name)))
-                        .first;
+            found =
+                mFonts
+                    .emplace(name,
+                             FieldFont(font.isDictionary() ? font : FontIn(mFormResources, name)))
+                    .first;
         }
         return found->second;
     }

@@ -291,8 +291,7 @@ std::string ShownValue::Rewritten(const std::string& operators) const
     }
     // Only what separates the operators that they replace is left out, so that nothing piles up
     // when a field is corrected again.
-    const std::string_view replacing(operators.data(),
-                                     operators.find_last_not_of(kWhiteSpace) + 1);
+    const std::string_view replacing(operators.data(), operators.find_last_not_of(kWhiteSpace) + 1);
     std::string rewritten;
     size_t copied = 0;
     for (const size_t index : mReplaced) {

@@ -75,8 +75,8 @@ private:
 
     std::string mData;
     std::vector<Operation> mOperations;
-    std::vector<size_t> mShows;      // indexes of the operations that show the value
-    std::vector<size_t> mReplaced;   // and of those that the new operators replace
+    std::vector<size_t> mShows;    // indexes of the operations that show the value
+    std::vector<size_t> mReplaced; // and of those that the new operators replace
     std::pair<double, double> mLeadIn;
     std::optional<size_t> mBlockEnd; // index of the EMC of the marked block
     TextStart mStart;

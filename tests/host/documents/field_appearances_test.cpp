@@ -175,8 +175,8 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
         {"two text objects and no marked block", "BT (teh old) Tj ET BT (value) Tj ET", kWinAnsi,
          "", "the value", kLeft},
         // A damaged stream shows no telling what; the new text is not written into it.
-        {"an unterminated string", kBorder + std::string("/Tx BMC BT (teh old value"), kWinAnsi,
-         "", "the value", kLeft},
+        {"an unterminated string", kBorder + std::string("/Tx BMC BT (teh old value"), kWinAnsi, "",
+         "the value", kLeft},
         {"operands without an operator at the end", kMarked + " 1 0 0", kWinAnsi, "", "the value",
          kLeft},
         {"a quote of too few operands", "/Tx BMC BT 12 TL 1 (teh old value) \" ET EMC", kWinAnsi,
@@ -428,8 +428,8 @@ TEST(FieldAppearancesTest, ShrinksSeveralLinesToTheFirstStepDownThatFits)
             for (double first = 2.25; first <= 60; first += 0.25) {
                 const double size = sizeFrom(first);
                 EXPECT_TRUE(size == first || size == below)
-                    << length << " characters in a box of " << box.urx << " by " << box.ury
-                    << ": " << size << " from " << first << ", " << below << " from the next";
+                    << length << " characters in a box of " << box.urx << " by " << box.ury << ": "
+                    << size << " from " << first << ", " << below << " from the next";
                 below = size;
             }
         }
