@@ -5,6 +5,7 @@
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <optional>
 #include <utility>
 
 namespace quilhost {
@@ -34,9 +35,11 @@ std::string ValueOf(QPDFAnnotationObjectHelper& widget)
     return QPDFFormFieldObjectHelper(widget.getObjectHandle()).getValueAsString();
 }
 
-/// Gives the widget an appearance of its own that holds `written`, so that every other widget and
-/// appearance state that shared the old stream keeps showing what it showed.
-void Install(QPDFAnnotationObjectHelper& widget, Object appearance, WrittenAppearance written)
+/// Gives the widget an appearance of its own under `key` ("/N", "/D") that holds `written`, so
+/// that every other widget and appearance state that shared the old stream keeps showing what it
+/// showed.
+void Install(QPDFAnnotationObjectHelper& widget, const std::string& key, Object appearance,
+             WrittenAppearance written)
 {
     Object copy = appearance.copyStream();
     copy.replaceStreamData(written.data, Object::newNull(), Object::newNull());
@@ -52,28 +55,53 @@ void Install(QPDFAnnotationObjectHelper& widget, Object appearance, WrittenAppea
     }
     Object object = widget.getObjectHandle();
     Object appearances = object.getKey("/AP").shallowCopy();
-    Object normal = appearances.getKey("/N");
-    if (normal.isDictionary()) {
-        normal = normal.shallowCopy();
-        normal.replaceKey(widget.getAppearanceState(), copy);
-        copy = normal;
+    Object states = appearances.getKey(key);
+    if (states.isDictionary()) {
+        states = states.shallowCopy();
+        states.replaceKey(widget.getAppearanceState(), copy);
+        copy = states;
     }
-    appearances.replaceKey("/N", copy);
+    appearances.replaceKey(key, copy);
     object.replaceKey("/AP", appearances);
 }
 
-/// Writes the new value into the widget's appearance, where that can be done.
+/// `appearance` with the new value written in; nothing where it cannot be.
+std::optional<WrittenAppearance> WrittenIfReadable(QPDFAnnotationObjectHelper& widget,
+                                                   Object appearance, const std::string& oldValue,
+                                                   const std::string& value)
+{
+    try {
+        return WriteValue(widget, appearance, oldValue, value);
+    } catch (const std::exception&) {
+        // An appearance that qpdf cannot read cannot be written into either.
+        return std::nullopt;
+    }
+}
+
+/// Writes the new value into the widget's appearance, where that can be done, and into the one
+/// it shows while pressed. A pressed appearance that cannot take the value is dropped, so that
+/// viewers show the normal one in its place rather than the old text.
 bool Redraw(QPDFAnnotationObjectHelper& widget, const std::string& oldValue,
             const std::string& value)
 {
-    Object appearance = widget.getAppearanceStream("/N");
-    if (!appearance.isStream())
+    Object normal = widget.getAppearanceStream("/N");
+    if (!normal.isStream())
         return false;
     const std::optional<WrittenAppearance> written =
-        WriteValue(widget, appearance, oldValue, value);
+        WrittenIfReadable(widget, normal, oldValue, value);
     if (!written)
         return false;
-    Install(widget, appearance, *written);
+    Object down = widget.getAppearanceStream("/D");
+    const std::optional<WrittenAppearance> writtenDown =
+        down.isStream() ? WrittenIfReadable(widget, down, oldValue, value) : std::nullopt;
+    Install(widget, "/N", normal, *written);
+    if (writtenDown) {
+        Install(widget, "/D", down, *writtenDown);
+    } else if (widget.getObjectHandle().getKey("/AP").hasKey("/D")) {
+        Object appearances = widget.getObjectHandle().getKey("/AP").shallowCopy();
+        appearances.removeKey("/D");
+        widget.getObjectHandle().replaceKey("/AP", appearances);
+    }
     return true;
 }
 
@@ -106,13 +134,7 @@ void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn)
         // so, it needs no NeedAppearances either, which would redraw every field.
         if (!widget.getObjectHandle().hasKey("/AP"))
             continue;
-        bool redrawn = false;
-        try {
-            redrawn = Redraw(widget, oldValue, value);
-        } catch (const std::exception&) {
-            // An appearance that qpdf cannot read cannot be written into either.
-        }
-        if (!redrawn)
+        if (!Redraw(widget, oldValue, value))
             LeaveToViewers(pdf, widget);
     }
 }

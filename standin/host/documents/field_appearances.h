@@ -16,7 +16,8 @@ DrawnValues ReadDrawnValues(QPDF& pdf);
 
 /// Draws each widget whose field's value differs from the one in `drawn`, and notes the new value.
 /// The new value is written into the appearance that is there, which keeps everything else it
-/// draws; a widget whose appearance other widgets share gets a copy of its own. Where the value
+/// draws, and into the one shown while the widget is pressed, which is dropped where it cannot
+/// take it; a widget whose appearance other widgets share gets a copy of its own. Where the value
 /// cannot be written there, the widget loses its appearance and the form asks viewers to draw one.
 /// A widget that has no appearance keeps none, and viewers draw it as before.
 void RedrawChangedFields(QPDF& pdf, DrawnValues& drawn);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <regex>
 #include <vector>
 
 namespace quilhost {
@@ -92,7 +91,7 @@ private:
             mLibrary.reset(library);
     }
 
-    // Faces before the library, so that they are done first.
+    // The library before the faces, so that the faces are done first.
     std::unique_ptr<FT_LibraryRec_, LibraryDeleter> mLibrary;
     std::map<std::string, FacePointer, std::less<>> mFaces;
 };
@@ -235,6 +234,15 @@ std::array<std::optional<double>, 256> WidthsOf(Object font, const Glyphs& glyph
     return widths;
 }
 
+/// Whether a font's name starts as a subset's does: six capitals and a '+'.
+bool HasSubsetPrefix(std::string_view name)
+{
+    constexpr size_t kTagLength = 6;
+    return name.size() > kTagLength && name[kTagLength] == '+' &&
+           std::all_of(name.begin(), name.begin() + kTagLength,
+                       [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 /// Fonts whose codes are single bytes.
 constexpr std::string_view kSimpleFontTypes[] = {"/Type1", "/MMType1", "/TrueType"};
 
@@ -270,8 +278,7 @@ FieldFont::FieldFont(Object font)
     if (!mSimple)
         return;
     Object baseFont = font.getKey("/BaseFont");
-    static const std::regex kSubsetPrefix("[A-Z]{6}\\+.*");
-    mSubset = baseFont.isName() && std::regex_match(baseFont.getName().substr(1), kSubsetPrefix);
+    mSubset = baseFont.isName() && HasSubsetPrefix(baseFont.getName().substr(1));
     mGlyphs = GlyphsOf(font);
     mWidths = WidthsOf(font, mGlyphs);
 }
@@ -305,17 +312,29 @@ std::optional<std::string> FieldFont::Encode(std::u32string_view text) const
             codes += char(learnt->second);
             continue;
         }
-        if (mSubset || character < kFirstPrintable)
+        const std::optional<unsigned char> code = EncodingCodeOf(character);
+        if (!code)
             return std::nullopt;
-        const std::vector<std::string> names = StandardNamesOf(character);
-        const auto found = std::ranges::find_if(mGlyphs, [&](const std::string& glyph) {
-            return !glyph.empty() && std::ranges::count(names, glyph) > 0;
-        });
-        if (found == mGlyphs.end())
-            return std::nullopt;
-        codes += char(found - mGlyphs.begin());
+        codes += char(*code);
     }
     return codes;
+}
+
+std::optional<unsigned char> FieldFont::EncodingCodeOf(char32_t character) const
+{
+    if (mSubset || character < kFirstPrintable)
+        return std::nullopt;
+    if (const auto known = mEncoded.find(character); known != mEncoded.end())
+        return known->second;
+    const std::vector<std::string> names = StandardNamesOf(character);
+    const auto found = std::ranges::find_if(mGlyphs, [&](const std::string& glyph) {
+        return !glyph.empty() && std::ranges::count(names, glyph) > 0;
+    });
+    const std::optional<unsigned char> code =
+        found == mGlyphs.end() ? std::nullopt
+                               : std::optional<unsigned char>(found - mGlyphs.begin());
+    mEncoded.emplace(character, code);
+    return code;
 }
 
 std::optional<double> FieldFont::Width(unsigned char code) const

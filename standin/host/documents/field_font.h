@@ -19,9 +19,6 @@ public:
     /// `font` is a font dictionary of an appearance's resources.
     explicit FieldFont(QPDFObjectHandle font);
 
-    /// Whether its codes are single bytes; no other font is written in.
-    bool IsSimple() const { return mSimple; }
-
     /// Pairs each character of `value` with the code that showed it in `shown`, where the two line
     /// up one to one and no pair contradicts the glyph that the font's encoding names at its code.
     void Learn(std::string_view shown, std::u32string_view value);
@@ -34,11 +31,16 @@ public:
     std::optional<double> Width(unsigned char code) const;
 
 private:
-    bool mSimple = false;
+    /// The code at which the encoding names the character's glyph, asked of the naming fonts
+    /// once for each character.
+    std::optional<unsigned char> EncodingCodeOf(char32_t character) const;
+
+    bool mSimple = false; // whether its codes are single bytes; no other font is written in
     bool mSubset = false;
     std::array<std::string, 256> mGlyphs;             // the glyph name at each code; empty for none
     std::array<std::optional<double>, 256> mWidths{}; // from the font, or from its metric twin
     std::map<char32_t, unsigned char> mLearnt;
+    mutable std::map<char32_t, std::optional<unsigned char>> mEncoded;
 };
 
 /// The characters of a UTF-8 text; a malformed sequence reads as U+FFFD.

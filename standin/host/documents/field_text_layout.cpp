@@ -53,23 +53,40 @@ std::string Number(double value)
     return QUtil::double_to_string(std::abs(value) < 0.0005 ? 0 : value, 3);
 }
 
-/// Measures codes at a size as the text state draws them.
+/// How wide codes draw: `perPoint` times the size, and `spacing`, which does not grow with it.
+struct Extent {
+    double perPoint = 0, spacing = 0;
+
+    double At(double size) const { return perPoint * size + spacing; }
+    Extent operator+(const Extent& other) const
+    {
+        return {perPoint + other.perPoint, spacing + other.spacing};
+    }
+};
+
+/// Measures codes as the text state draws them.
 class Measure {
 public:
     Measure(const FieldFont& font, const TextStart& style) : mFont(font), mStyle(style) {}
 
-    std::optional<double> operator()(const std::string& codes, double size) const
+    std::optional<Extent> Of(const std::string& codes) const
     {
-        double width = 0;
+        Extent extent;
         for (const char code : codes) {
             const std::optional<double> advance = mFont.Width(static_cast<unsigned char>(code));
             if (!advance)
                 return std::nullopt;
-            width += (*advance / 1000 * size + mStyle.charSpacing +
-                      (code == ' ' ? mStyle.wordSpacing : 0)) *
-                     mStyle.horizontalScale;
+            extent.perPoint += *advance / 1000 * mStyle.horizontalScale;
+            extent.spacing += (mStyle.charSpacing + (code == ' ' ? mStyle.wordSpacing : 0)) *
+                              mStyle.horizontalScale;
         }
-        return width;
+        return extent;
+    }
+
+    std::optional<double> operator()(const std::string& codes, double size) const
+    {
+        const std::optional<Extent> extent = Of(codes);
+        return extent ? std::optional(extent->At(size)) : std::nullopt;
     }
 
 private:
@@ -102,43 +119,87 @@ double StartOf(const TextPlan& plan, double width)
                                 : plan.anchor;
 }
 
-/// The paragraphs of a value, at its line ends, broken at spaces into lines no wider than `room`;
-/// a word wider than that stands alone.
-std::optional<std::vector<std::string>> Lines(const FieldFont& font, const std::u32string& value,
-                                              const Measure& measure, double size, double room)
+/// A word of a value, encoded and measured once for every size that is tried.
+struct Word {
+    std::string codes;
+    Extent extent;
+};
+
+/// The words of a value's paragraphs, which its line ends separate.
+struct Words {
+    std::vector<std::vector<Word>> paragraphs;
+    std::string space; // the code of the space that joins words on a line
+    std::optional<Extent> spaceExtent;
+};
+
+/// Nothing where a character cannot be written or its width is unknown.
+std::optional<Words> WordsOf(const FieldFont& font, const std::u32string& value,
+                             const Measure& measure)
 {
-    std::vector<std::u32string> paragraphs{{}};
+    Words words;
+    words.paragraphs.emplace_back();
+    if (const std::optional<std::string> space = font.Encode(U" ")) {
+        words.space = *space;
+        words.spaceExtent = measure.Of(*space);
+    }
+    std::u32string word;
+    const auto endWord = [&]() -> bool {
+        const std::optional<std::string> codes = font.Encode(word);
+        const std::optional<Extent> extent = codes ? measure.Of(*codes) : std::nullopt;
+        if (!extent)
+            return false;
+        words.paragraphs.back().push_back({*codes, *extent});
+        word.clear();
+        return true;
+    };
     for (size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == U'\r' || value[i] == U'\n') {
+        const bool lineEnd = value[i] == U'\r' || value[i] == U'\n';
+        if (lineEnd || value[i] == U' ') {
+            if (!endWord())
+                return std::nullopt;
             i += value[i] == U'\r' && i + 1 < value.size() && value[i + 1] == U'\n';
-            paragraphs.emplace_back();
+            if (lineEnd)
+                words.paragraphs.emplace_back();
         } else {
-            paragraphs.back() += value[i];
+            word += value[i];
         }
     }
-    std::vector<std::string> lines;
-    for (const std::u32string& paragraph : paragraphs) {
-        std::u32string line;
-        size_t from = 0;
-        do {
-            const size_t space = std::min(paragraph.find(U' ', from), paragraph.size());
-            const std::u32string word = paragraph.substr(from, space - from);
-            const std::u32string longer = line.empty() ? word : line + U' ' + word;
-            const std::optional<std::string> codes = font.Encode(longer);
-            if (!codes)
-                return std::nullopt;
-            const std::optional<double> width = measure(*codes, size);
-            if (!width)
-                return std::nullopt;
-            if (*width > room && !line.empty()) {
-                lines.push_back(*font.Encode(line));
-                line = word;
-            } else {
-                line = longer;
+    if (!endWord())
+        return std::nullopt;
+    return words;
+}
+
+/// A line of text and how wide it draws.
+struct Line {
+    std::string codes;
+    Extent extent;
+};
+
+/// The paragraphs broken at spaces into lines no wider than `room` at `size`; a word wider than
+/// that stands alone. Nothing where words are joined by a space that cannot be written.
+std::optional<std::vector<Line>> Lines(const Words& words, double size, double room)
+{
+    std::vector<Line> lines;
+    for (const std::vector<Word>& paragraph : words.paragraphs) {
+        Line line;
+        for (const Word& word : paragraph) {
+            // A line that holds nothing yet takes the word without a space before it.
+            if (line.codes.empty()) {
+                line = {word.codes, word.extent};
+                continue;
             }
-            from = space + 1;
-        } while (from <= paragraph.size());
-        lines.push_back(*font.Encode(line));
+            if (!words.spaceExtent)
+                return std::nullopt;
+            const Extent longer = line.extent + *words.spaceExtent + word.extent;
+            if (longer.At(size) > room) {
+                lines.push_back(std::move(line));
+                line = {word.codes, word.extent};
+            } else {
+                line.codes += words.space + word.codes;
+                line.extent = longer;
+            }
+        }
+        lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -175,32 +236,51 @@ std::optional<std::vector<Run>> SeveralLines(const FieldFont& font, const std::u
                                              double& size)
 {
     const Measure measure(font, plan.style);
+    const std::optional<Words> words = WordsOf(font, value, measure);
+    if (!words)
+        return std::nullopt;
     const double room = RoomAt(plan, frame);
     const double first = plan.style.size;
     const double distance = plan.style.leading > 0 ? plan.style.leading
                             : plan.lineDistance    ? *plan.lineDistance
                                                    : kLineHeight * first;
-    for (size = first;; size -= kSizeStep) {
-        const std::optional<std::vector<std::string>> lines =
-            Lines(font, value, measure, size, room);
+    // The top of the first line stays where it was.
+    const auto topAt = [&](double at) { return plan.baseline + (first - at) * kCapHeight; };
+    const auto apartAt = [&](double at) { return distance * at / first; };
+    const auto fits = [&](double at) {
+        const std::optional<std::vector<Line>> lines = Lines(*words, at, room);
         if (!lines)
-            return std::nullopt;
-        // The top of the first line stays where it was.
-        const double top = plan.baseline + (first - size) * kCapHeight;
-        const double apart = distance * size / first;
-        const double bottom = top - double(lines->size() - 1) * apart - kDescent * size;
-        if (plan.autoSize && bottom < frame.bottom + frame.margin &&
-            size - kSizeStep >= kSmallestSize)
-            continue;
-        std::vector<Run> runs;
-        for (size_t i = 0; i < lines->size(); ++i) {
-            const std::optional<double> width = measure((*lines)[i], size);
-            if (!width)
-                return std::nullopt;
-            runs.push_back({(*lines)[i], StartOf(plan, *width), top - double(i) * apart});
+            return true; // nothing to lower the size for: the layout fails at any size
+        const double bottom = topAt(at) - double(lines->size() - 1) * apartAt(at) - kDescent * at;
+        return bottom >= frame.bottom + frame.margin &&
+               std::ranges::all_of(*lines,
+                                   [&](const Line& line) { return line.extent.At(at) <= room; });
+    };
+    size = first;
+    if (plan.autoSize && first >= kSmallestSize) {
+        // The sizes that are tried step down from the first, and the first that fits is taken,
+        // else the smallest step. Lowering the size narrows every word and moves no line's top
+        // down, so a size fits wherever a larger one does: the steps are bisected.
+        size_t fitting = size_t((first - kSmallestSize) / kSizeStep);
+        for (size_t tooLarge = 0; tooLarge < fitting;) {
+            const size_t middle = tooLarge + (fitting - tooLarge) / 2;
+            if (fits(first - double(middle) * kSizeStep))
+                fitting = middle;
+            else
+                tooLarge = middle + 1;
         }
-        return runs;
+        size = first - double(fitting) * kSizeStep;
     }
+    const std::optional<std::vector<Line>> lines = Lines(*words, size, room);
+    if (!lines)
+        return std::nullopt;
+    std::vector<Run> runs;
+    for (size_t i = 0; i < lines->size(); ++i) {
+        const Line& line = (*lines)[i];
+        runs.push_back({line.codes, StartOf(plan, line.extent.At(size)),
+                        topAt(size) - double(i) * apartAt(size)});
+    }
+    return runs;
 }
 
 std::optional<std::vector<Run>> Comb(const FieldFont& font, const std::u32string& value,
@@ -251,11 +331,15 @@ std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& v
         runs = plan.cells > 0 ? Comb(font, value, plan, frame) : std::nullopt;
         break;
     }
-    if (!runs)
+    // A box or text matrix that squeezes the text to nothing gives numbers that no content
+    // stream may hold.
+    if (!runs || !std::isfinite(size) || !std::isfinite(plan.style.size) ||
+        !std::ranges::all_of(
+            *runs, [](const Run& run) { return std::isfinite(run.x) && std::isfinite(run.y); }))
         return std::nullopt;
     // The font is set again, since a producer may have left that to the default appearance.
     std::string operators = plan.style.font + " " + Number(size) + " Tf ";
-    double x = 0, y = 0;
+    double x = plan.startX, y = plan.startY;
     for (const Run& run : *runs) {
         operators += Number(run.x - x) + " " + Number(run.y - y) + " Td " +
                      QPDFObjectHandle::newString(run.codes).unparse() + " Tj ";

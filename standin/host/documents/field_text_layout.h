@@ -36,6 +36,8 @@ struct TextPlan {
     /// quadding asks, and its baseline.
     double anchor = 0;
     double baseline = 0;
+    /// Where the line starts before the operators move it, in the space of the first line.
+    double startX = 0, startY = 0;
     std::optional<double> lineDistance;
 };
 

@@ -20,6 +20,8 @@ using Object = QPDFObjectHandle;
 
 /// Text stays this far inside the border, in points.
 constexpr double kPadding = 1;
+/// And this far inside the box's edges where the widget asks for no border, as producers keep it.
+constexpr double kInset = 2;
 /// The border's width where the widget asks for a border and names no width.
 constexpr double kBorderWidth = 1;
 
@@ -80,7 +82,7 @@ double MarginOf(Object widget)
     Object look = widget.getKey("/MK");
     if (!look.isDictionary() || !look.getKey("/BC").isArray() ||
         look.getKey("/BC").getArrayNItems() == 0)
-        return kPadding;
+        return kInset;
     Object style = widget.getKey("/BS");
     Object width = style.isDictionary() ? style.getKey("/W") : Object::newNull();
     Object border = widget.getKey("/Border");
@@ -89,11 +91,127 @@ double MarginOf(Object widget)
     return (width.isNumber() ? width.getNumericValue() : kBorderWidth) + kPadding;
 }
 
+/// The largest size at which a line of text fits the frame's height.
+double LargestSize(const LineFrame& frame)
+{
+    return (frame.top - frame.bottom - 2 * frame.margin) / kLineHeight;
+}
+
+/// Places text of the plan's size in the frame: centred in height or, in several lines, from the
+/// top, and along the line as its quadding asks.
+void PlaceInFrame(TextPlan& plan, const LineFrame& frame)
+{
+    plan.anchor = plan.quadding == 1   ? (frame.left + frame.right) / 2
+                  : plan.quadding == 2 ? frame.right - frame.margin
+                                       : frame.left + frame.margin;
+    plan.baseline = plan.arrangement == Arrangement::kLines
+                        ? frame.top - frame.margin - plan.style.size * kCapHeight
+                        : (frame.bottom + frame.top - plan.style.size * kCapHeight) / 2;
+}
+
 /// A value's characters without its line ends, as the lines of an appearance show them.
 std::u32string WithoutLineEnds(std::u32string characters)
 {
     std::erase_if(characters, [](char32_t c) { return c == U'\r' || c == U'\n'; });
     return characters;
+}
+
+/// The fonts that an appearance names: its own, else the form's.
+class Fonts {
+public:
+    Fonts(Object resources, Object formResources)
+        : mResources(resources), mFormResources(formResources)
+    {
+    }
+
+    FieldFont& Named(const std::string& name)
+    {
+        auto found = mFonts.find(name);
+        if (found == mFonts.end()) {
+            Object font = FontIn(mResources, name);
+            found =
+                mFonts
+                    .emplace(name,
+                             FieldFont(font.isDictionary() ? font : FontIn(mFormResources, name)))
+                    .first;
+        }
+        return found->second;
+    }
+
+private:
+    Object mResources, mFormResources;
+    std::map<std::string, FieldFont> mFonts;
+};
+
+/// What the value is written with, into either kind of appearance.
+struct Writing {
+    const ShownValue& shown;
+    const DefaultAppearance& defaults;
+    Fonts& fonts;
+    TextPlan plan; // its arrangement, quadding and whether the size is automatic
+    Object::Rectangle box;
+    double margin = 0;
+    std::u32string characters;
+};
+
+/// Writes the value over the text that the appearance shows, in its font, size and place.
+std::optional<WrittenAppearance> WriteOverShown(Writing& writing, const std::string& oldValue)
+{
+    const ShownValue& shown = writing.shown;
+    TextPlan& plan = writing.plan;
+    plan.style = shown.Start();
+    FieldFont& font = writing.fonts.Named(plan.style.font);
+    font.Learn(shown.Codes(), WithoutLineEnds(CharactersOf(oldValue)));
+    const LineFrame frame = FrameOf(writing.box, plan.style.line, writing.margin);
+    if (plan.style.size == 0) {
+        // Text drawn at size 0 shows nothing to keep the place or size of: the size is left to
+        // be found, as where the default appearance asks for it.
+        plan.autoSize = true;
+        plan.style.size = LargestSize(frame);
+        PlaceInFrame(plan, frame);
+    } else if (plan.quadding == 1 || plan.quadding == 2) {
+        if (!shown.FirstLineEnd())
+            return std::nullopt;
+        plan.anchor = plan.quadding == 1 ? *shown.FirstLineEnd() / 2 : *shown.FirstLineEnd();
+    }
+    plan.lineDistance = shown.LineDistance();
+    plan.startX = -shown.LeadIn().first;
+    plan.startY = -shown.LeadIn().second;
+    const std::optional<std::string> operators = LayOut(font, writing.characters, plan, frame);
+    if (!operators)
+        return std::nullopt;
+    return WrittenAppearance{shown.Rewritten(*operators), Object::newNull(), ""};
+}
+
+/// Writes the value into an appearance that shows no text, in the default appearance's font and
+/// size, centred in height inside the border.
+std::optional<WrittenAppearance> WriteIntoEmpty(Writing& writing, Object resources,
+                                                Object formResources)
+{
+    const DefaultAppearance& defaults = writing.defaults;
+    TextPlan& plan = writing.plan;
+    if (defaults.Font().empty())
+        return std::nullopt;
+    WrittenAppearance written;
+    Object font = FontIn(resources, defaults.Font());
+    if (!font.isDictionary()) {
+        font = FontIn(formResources, defaults.Font());
+        if (!font.isDictionary())
+            return std::nullopt;
+        written.addedFont = font;
+        written.addedFontName = defaults.Font();
+    }
+    const LineFrame frame = FrameOf(writing.box, QPDFMatrix(), writing.margin);
+    plan.style.font = defaults.Font();
+    plan.style.size = plan.autoSize ? LargestSize(frame) : defaults.Size();
+    PlaceInFrame(plan, frame);
+    const std::optional<std::string> operators =
+        LayOut(writing.fonts.Named(defaults.Font()), writing.characters, plan, frame);
+    if (!operators)
+        return std::nullopt;
+    written.data =
+        writing.shown.Rewritten("q BT " + defaults.At(plan.style.size) + *operators + "ET Q");
+    return written;
 }
 
 } // namespace
@@ -105,22 +223,9 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
     Object bbox = appearance.getDict().getKey("/BBox");
     if (!bbox.isRectangle())
         return std::nullopt;
-    const Object::Rectangle box = bbox.getArrayAsRectangle();
     Object resources = appearance.getDict().getKey("/Resources");
     Object formResources = field.getDefaultResources();
-
-    std::map<std::string, FieldFont> fonts;
-    const auto fontNamed = [&](const std::string& name) -> FieldFont& {
-        auto found = fonts.find(name);
-        if (found == fonts.end()) {
-            Object font = FontIn(resources, name);
-            found = fonts
-                        .emplace(name, FieldFont(font.isDictionary() ? font
-                                                                     : FontIn(formResources, name)))
-                        .first;
-        }
-        return found->second;
-    };
+    Fonts fonts(resources, formResources);
     // A producer may leave the font to the default appearance.
     const DefaultAppearance defaults(field.getDefaultAppearance());
     TextStart initial;
@@ -128,14 +233,14 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
     initial.size = defaults.Size();
     const std::optional<ShownValue> shown =
         ShownValue::Read(appearance, initial, [&](const std::string& name, unsigned char code) {
-            return fontNamed(name).Width(code);
+            return fonts.Named(name).Width(code);
         });
     if (!shown)
         return std::nullopt;
 
+    TextPlan plan;
     const int flags = field.getFlags();
     Object maxLength = field.getInheritableFieldValue("/MaxLen");
-    TextPlan plan;
     plan.quadding = field.getQuadding();
     if (flags & ff_tx_multiline)
         plan.arrangement = Arrangement::kLines;
@@ -144,55 +249,15 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
         plan.cells = maxLength.getIntValueAsInt();
     }
     plan.autoSize = defaults.Size() == 0;
-    const double margin = MarginOf(widget.getObjectHandle());
-    const std::u32string characters = CharactersOf(value);
-
-    WrittenAppearance written;
-    if (shown->ShowsText()) {
-        plan.style = shown->Start();
-        FieldFont& font = fontNamed(plan.style.font);
-        font.Learn(shown->Codes(), WithoutLineEnds(CharactersOf(oldValue)));
-        const LineFrame frame = FrameOf(box, plan.style.line, margin);
-        if (plan.quadding == 1 || plan.quadding == 2) {
-            if (!shown->FirstLineEnd())
-                return std::nullopt;
-            plan.anchor = plan.quadding == 1 ? *shown->FirstLineEnd() / 2 : *shown->FirstLineEnd();
-        }
-        plan.lineDistance = shown->LineDistance();
-        const std::optional<std::string> operators = LayOut(font, characters, plan, frame);
-        if (!operators)
-            return std::nullopt;
-        written.data = shown->Rewritten(*operators);
-        return written;
-    }
-
-    // Nothing is shown to take the place of: the text goes in the default appearance.
-    if (defaults.Font().empty())
-        return std::nullopt;
-    Object font = FontIn(resources, defaults.Font());
-    if (!font.isDictionary()) {
-        font = FontIn(formResources, defaults.Font());
-        if (!font.isDictionary())
-            return std::nullopt;
-        written.addedFont = font;
-        written.addedFontName = defaults.Font();
-    }
-    const FieldFont& fieldFont = fontNamed(defaults.Font());
-    const LineFrame frame = FrameOf(box, QPDFMatrix(), margin);
-    const double height = frame.top - frame.bottom;
-    plan.style.font = defaults.Font();
-    plan.style.size = plan.autoSize ? (height - 2 * margin) / kLineHeight : defaults.Size();
-    plan.anchor = plan.quadding == 1   ? (frame.left + frame.right) / 2
-                  : plan.quadding == 2 ? frame.right - margin
-                                       : frame.left + margin;
-    plan.baseline = plan.arrangement == Arrangement::kLines
-                        ? frame.top - margin - plan.style.size * kCapHeight
-                        : (frame.bottom + frame.top - plan.style.size * kCapHeight) / 2;
-    const std::optional<std::string> operators = LayOut(fieldFont, characters, plan, frame);
-    if (!operators)
-        return std::nullopt;
-    written.data = shown->Rewritten("q BT " + defaults.At(plan.style.size) + *operators + "ET Q");
-    return written;
+    Writing writing{*shown,
+                    defaults,
+                    fonts,
+                    plan,
+                    bbox.getArrayAsRectangle(),
+                    MarginOf(widget.getObjectHandle()),
+                    CharactersOf(value)};
+    return shown->ShowsText() ? WriteOverShown(writing, oldValue)
+                              : WriteIntoEmpty(writing, resources, formResources);
 }
 
 } // namespace quilhost

@@ -1,9 +1,12 @@
 #include "host/documents/shown_value.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace quilhost {
@@ -11,15 +14,38 @@ namespace {
 
 using Object = QPDFObjectHandle;
 
+/// What separates the tokens of a content stream.
+constexpr char kWhiteSpace[] = " \t\r\n\f";
+/// Points of a line's space this close across its baseline stand on it.
+constexpr double kSameBaseline = 0.01;
+
 bool IsShow(const std::string& name)
 {
     return name == "Tj" || name == "TJ" || name == "'" || name == "\"";
+}
+
+/// Whether a text-showing operator has the operands it takes: two numbers before the text for
+/// '"', the text alone for the others.
+bool HasOperands(const std::string& name, std::vector<Object>& operands)
+{
+    if (name == "\"")
+        return operands.size() == 3 && operands[0].isNumber() && operands[1].isNumber();
+    return operands.size() == 1;
 }
 
 double Number(const std::vector<Object>& operands, size_t index)
 {
     Object operand = index < operands.size() ? operands[index] : Object::newNull();
     return operand.isNumber() ? operand.getNumericValue() : 0.0;
+}
+
+/// Whether an operation only sets the font or moves to another line, as a text's lead-in does.
+bool IsLeadIn(const ShownValue::Operation& operation)
+{
+    std::vector<Object> operands = operation.operands;
+    return operands.size() == 2 &&
+           ((operation.name == "Td" && operands[0].isNumber() && operands[1].isNumber()) ||
+            (operation.name == "Tf" && operands[0].isName() && operands[1].isNumber()));
 }
 
 QPDFMatrix MatrixOf(const std::vector<Object>& operands)
@@ -78,6 +104,9 @@ public:
     }
     void handleEOF() override {}
 
+    /// Whether operands were left without an operator at the end: the stream was cut short.
+    bool CutShort() const { return !mOperands.empty(); }
+
 private:
     std::vector<Operation>& mOperations;
     std::vector<Object> mOperands;
@@ -91,7 +120,13 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
     const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_generalized);
     shown.mData.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     Collector collector(shown.mOperations);
+    // qpdf reads past what it cannot parse with a warning, and where a stream is damaged there is
+    // no telling what its operators meant to show: such a stream is not written into.
+    QPDF* const pdf = appearance.getOwningQPDF();
+    const size_t warnings = pdf ? pdf->numWarnings() : 0;
     Object::parseContentStream(appearance, &collector);
+    if (collector.CutShort() || (pdf && pdf->numWarnings() != warnings))
+        return std::nullopt;
     std::vector<Operation>& operations = shown.mOperations;
 
     // The block that marks the value, from its BMC to the EMC at the same depth.
@@ -120,7 +155,6 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
     int textObject = 0;
     std::set<int> textObjects;
     std::optional<QPDFMatrix> firstLine;
-    int firstTextObject = 0;
     bool widthsKnown = true;
     double firstLineEnd = 0;
     for (size_t i = 0; i < operations.size(); ++i) {
@@ -171,21 +205,28 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
         }
         if (!IsShow(name) || i < blockBegin || i >= blockEnd)
             continue;
+        if (!HasOperands(name, operands))
+            return std::nullopt;
 
         shown.mShows.push_back(i);
         textObjects.insert(textObject);
         const QPDFMatrix line = Times(lineMatrix, state.ctm);
         if (!firstLine) {
             firstLine = line;
-            firstTextObject = textObject;
             shown.mStart = text;
             shown.mStart.line = line;
-        } else if (!shown.mLineDistance && (textObject != firstTextObject || line != *firstLine)) {
+        } else if (!shown.mLineDistance && line != *firstLine) {
             const double below = -OriginIn(*firstLine, line).second;
             if (below > 0)
                 shown.mLineDistance = below;
         }
-        const bool onFirstLine = textObject == firstTextObject && line == *firstLine;
+        // A run that starts and ends on the first line's baseline is part of that line, whichever
+        // text object or line matrix placed it.
+        const auto onFirstLine = [&] {
+            return std::abs(OriginIn(*firstLine, Times(textMatrix, state.ctm)).second) <
+                   kSameBaseline;
+        };
+        const bool startsOnFirstLine = onFirstLine();
         // What it shows, and how far that moves the text matrix.
         Object shows = operands.empty() ? Object::newNull() : operands.back();
         const std::vector<Object> items =
@@ -209,7 +250,7 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
                     (width.value_or(0) / 1000 * text.size + spacing) * text.horizontalScale, 0);
             }
         }
-        if (onFirstLine) {
+        if (startsOnFirstLine && onFirstLine()) {
             const QPDFMatrix end = Times(textMatrix, state.ctm);
             firstLineEnd = std::max(firstLineEnd, OriginIn(*firstLine, end).first);
         }
@@ -218,6 +259,25 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
         return std::nullopt;
     if (widthsKnown && firstLine)
         shown.mFirstLineEnd = firstLineEnd;
+    if (!shown.mShows.empty()) {
+        // The font and moves directly before the text, and the moves between its runs, serve only
+        // the text that is replaced. The new operators take their place, the lead-in's moves
+        // folded into their first, so that a field corrected again does not pile them up.
+        const size_t first = shown.mShows.front(), last = shown.mShows.back();
+        size_t lead = first;
+        while (lead > blockBegin && IsLeadIn(operations[lead - 1]))
+            --lead;
+        for (size_t i = lead; i <= last; ++i) {
+            std::vector<Object>& operands = operations[i].operands;
+            const bool move = operations[i].name == "Td" && operands.size() == 2;
+            if (i < first && move) {
+                shown.mLeadIn.first += Number(operands, 0);
+                shown.mLeadIn.second += Number(operands, 1);
+            }
+            if (i < first || move || IsShow(operations[i].name))
+                shown.mReplaced.push_back(i);
+        }
+    }
     return shown;
 }
 
@@ -229,20 +289,26 @@ std::string ShownValue::Rewritten(const std::string& operators) const
         const size_t at = mOperations[*mBlockEnd].begin;
         return mData.substr(0, at) + operators + "\n" + mData.substr(at);
     }
+    // Only what separates the operators that they replace is left out, so that nothing piles up
+    // when a field is corrected again.
+    const std::string_view replacing(operators.data(), operators.find_last_not_of(kWhiteSpace) + 1);
     std::string rewritten;
     size_t copied = 0;
-    for (const size_t index : mShows) {
+    for (const size_t index : mReplaced) {
         Operation show = mOperations[index];
-        rewritten += mData.substr(copied, show.begin - copied);
-        // What the operator does besides showing text stays.
+        const std::string between = mData.substr(copied, show.begin - copied);
+        if (index == mReplaced.front() || between.find_first_not_of(kWhiteSpace) != between.npos)
+            rewritten += between;
+        // What a text-showing operator does besides showing text stays, apart from what comes
+        // before it.
         if (show.name == "\"") {
-            rewritten +=
-                show.operands.at(0).unparse() + " Tw " + show.operands.at(1).unparse() + " Tc T* ";
+            rewritten += " " + show.operands.at(0).unparse() + " Tw " +
+                         show.operands.at(1).unparse() + " Tc T* ";
         } else if (show.name == "'") {
-            rewritten += "T* ";
+            rewritten += " T* ";
         }
         if (index == mShows.front())
-            rewritten += operators;
+            rewritten += replacing;
         copied = show.end;
     }
     return rewritten + mData.substr(copied);

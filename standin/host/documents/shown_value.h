@@ -36,7 +36,8 @@ class ShownValue {
 public:
     /// Reads an appearance stream. The value is what the operators that show text show inside the
     /// block marked `/Tx`, or, where there is none, in the stream's one text object. Nothing where
-    /// text is shown in several text objects and none is marked as the value.
+    /// text is shown in several text objects and none is marked as the value, and where the
+    /// stream is damaged: qpdf warned while parsing it, or it ends amid an operator's operands.
     /// `initial` is the text state before the stream sets one.
     static std::optional<ShownValue> Read(QPDFObjectHandle appearance, const TextStart& initial,
                                           const WidthOf& widthOf);
@@ -51,23 +52,32 @@ public:
     /// How far below the first line the next one starts, where it shows another.
     std::optional<double> LineDistance() const { return mLineDistance; }
 
+    /// How far the moves directly before the text (its lead-in of Td and Tf) moved its line.
+    /// `Rewritten` leaves the lead-in out, so the operators that take its place start that far
+    /// back.
+    std::pair<double, double> LeadIn() const { return mLeadIn; }
+
     /// The stream's data with `operators` in place of what its text operators show: where the
-    /// first of them stood, or, where it shows no text, at the end of the value's marked block
-    /// (a new one at the end of the stream where it has none). Every other operator stays.
+    /// text's lead-in or first text operator stood, or, where it shows no text, at the end of the
+    /// value's marked block (a new one at the end of the stream where it has none). The lead-in
+    /// and the moves between the text's runs go; every other operator stays.
     std::string Rewritten(const std::string& operators) const;
 
-private:
     struct Operation {
         std::vector<QPDFObjectHandle> operands;
         std::string name;
         size_t begin = 0;
         size_t end = 0;
     };
+
+private:
     class Collector;
 
     std::string mData;
     std::vector<Operation> mOperations;
-    std::vector<size_t> mShows;      // indexes of the operations that show the value
+    std::vector<size_t> mShows;    // indexes of the operations that show the value
+    std::vector<size_t> mReplaced; // and of those that the new operators replace
+    std::pair<double, double> mLeadIn;
     std::optional<size_t> mBlockEnd; // index of the EMC of the marked block
     TextStart mStart;
     std::string mCodes;

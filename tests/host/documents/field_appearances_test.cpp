@@ -1,10 +1,12 @@
 #include "host/documents/field_appearances.h"
+#include "host/documents/field_text_layout.h"
 
 #include "support/documents.h"
 
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -76,12 +78,13 @@ public:
         return asked.isBool() && asked.getBoolValue();
     }
 
-    static std::string Drawing(QPDFObjectHandle widget)
+    /// The data of the widget's appearance `key`; empty where it has none.
+    static std::string Drawing(QPDFObjectHandle widget, const std::string& key = "/N")
     {
-        if (!widget.hasKey("/AP"))
+        if (!widget.hasKey("/AP") || !widget.getKey("/AP").getKey(key).isStream())
             return "";
         const std::shared_ptr<Buffer> data =
-            widget.getKey("/AP").getKey("/N").getStreamData(qpdf_dl_all);
+            widget.getKey("/AP").getKey(key).getStreamData(qpdf_dl_all);
         return {reinterpret_cast<const char*>(data->getBuffer()), data->getSize()};
     }
 
@@ -171,6 +174,13 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
         // Which of the two is the value cannot be told.
         {"two text objects and no marked block", "BT (teh old) Tj ET BT (value) Tj ET", kWinAnsi,
          "", "the value", kLeft},
+        // A damaged stream shows no telling what; the new text is not written into it.
+        {"an unterminated string", kBorder + std::string("/Tx BMC BT (teh old value"), kWinAnsi, "",
+         "the value", kLeft},
+        {"operands without an operator at the end", kMarked + " 1 0 0", kWinAnsi, "", "the value",
+         kLeft},
+        {"a quote of too few operands", "/Tx BMC BT 12 TL 1 (teh old value) \" ET EMC", kWinAnsi,
+         "", "the value", kLeft},
         // Viewers draw it from the value, inside its border and background, as they did before.
         {"no appearance", std::nullopt, "", kWinAnsi, "the value", Outcome::kLeftAsItWas},
     };
@@ -224,6 +234,26 @@ TEST(FieldAppearancesTest, DrawsAFieldOnlyWhenItsValueChangedSinceItWasLastDrawn
     EXPECT_FALSE(form.AsksViewers());
 }
 
+TEST(FieldAppearancesTest, DrawsAFieldCorrectedAgainAsIfCorrectedOnce)
+{
+    // What places the text is replaced, not added to, whether the producer or an earlier
+    // correction put it there.
+    const std::string oneRun = "BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET";
+    const std::string quoted = "BT /Helv 12 Tf 0 g 14 TL 2 20 Td (teh old) Tj (value) ' ET";
+    const std::pair<std::string, std::string> cases[] = {
+        {oneRun, ""}, {oneRun, "/Q 2"}, {oneRun, "/Ff 4096"}, {quoted, "/Ff 4096"}};
+    for (const auto& [content, entries] : cases) {
+        Form form;
+        QPDFObjectHandle widget =
+            form.AddField(kBorder + std::string("/Tx BMC ") + content + " EMC", kWinAnsi, entries);
+        form.Change(widget, "the value\nin two lines");
+        const std::string once = Form::Drawing(widget);
+        form.Change(widget, "another value");
+        form.Change(widget, "the value\nin two lines");
+        EXPECT_EQ(Form::Drawing(widget), once) << content << " " << entries;
+    }
+}
+
 /// The size of the last Tf of a drawing; 0 for none.
 double LastSize(const std::string& drawing)
 {
@@ -234,29 +264,175 @@ double LastSize(const std::string& drawing)
 
 TEST(FieldAppearancesTest, KeepsAnAutomaticSizeWhereTheTextFitsAndShrinksItWhereItDoesNot)
 {
-    // The old text is drawn at 12 points; the box is 200 points wide.
+    // The old text is drawn at 12 points; the box is 200 points wide and 30 high.
+    const std::string drawn =
+        kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC");
+    // A size of 0 in the appearance itself leaves the size to be found as for an empty block.
+    const std::string drawnAtZero =
+        kBorder + std::string("/Tx BMC BT /Helv 0 Tf 0 g 2 10 Td (teh old value) Tj ET EMC");
     const std::string fits = "the value";
     const std::string tooLong = "a value far too long for a box that holds twenty letters";
     const std::string lines = "a value far too long for one line of the box, which takes "
                               "several lines of it, and more lines than the box has room for";
+    // About 20 sizes wide: at the height of the box it would not fit its width.
+    const std::string longWord = "Pneumonoultramicroscopicsilicovolcanoconiosis";
     struct Case {
-        std::string value, flags;
+        std::string content, value, flags;
         bool smaller;
-    } cases[] = {{fits, "", false},
-                 {tooLong, "", true},
-                 {fits, "/Ff 4096", false},
-                 {lines, "/Ff 4096", true}};
+    } cases[] = {{drawn, fits, "", false},
+                 {drawn, tooLong, "", true},
+                 {drawn, fits, "/Ff 4096", false},
+                 {drawn, lines, "/Ff 4096", true},
+                 {kBorder, longWord, "", true},
+                 {kBorder, longWord, "/Ff 4096", true},
+                 {drawnAtZero, fits, "", false},
+                 {drawnAtZero, fits, "/Ff 4096", false},
+                 {drawnAtZero, longWord, "/Ff 4096", true}};
     for (const Case& item : cases) {
         Form form;
-        QPDFObjectHandle widget = form.AddField(
-            kBorder + std::string("/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
-            kWinAnsi, item.flags);
+        QPDFObjectHandle widget = form.AddField(item.content, kWinAnsi, item.flags);
         widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
         form.Change(widget, item.value);
-        const double size = LastSize(Form::Drawing(widget));
-        EXPECT_GT(size, 1) << item.value;
-        EXPECT_EQ(size < 12, item.smaller) << item.value << " drawn at " << size;
-        EXPECT_FALSE(form.AsksViewers());
+        const std::string drawing = Form::Drawing(widget);
+        const double size = LastSize(drawing);
+        const std::string name = item.value + " " + item.flags + " in " + item.content;
+        EXPECT_GT(size, 1) << name;
+        EXPECT_EQ(size < 12, item.smaller) << name << " drawn at " << size;
+        EXPECT_THAT(drawing, Not(HasSubstr("nan"))) << name;
+        EXPECT_FALSE(form.AsksViewers()) << name;
+    }
+}
+
+TEST(FieldAppearancesTest, KeepsAShrunkTextTwoPointsInsideABoxWithoutBorder)
+{
+    for (const std::string entries : {"/Q 0", "/Q 1", "/Q 2"}) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField(
+            "/Tx BMC BT /Helv 12 Tf 0 g 2 10 Td (teh old value) Tj ET EMC", kWinAnsi, entries);
+        widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+        form.Change(widget, "a value far too long for a box that holds twenty letters");
+        // The text starts where its one move puts it, from the start of the text object.
+        const std::string drawing = Form::Drawing(widget);
+        std::istringstream tokens(drawing.substr(drawing.rfind(" Tf")));
+        std::string tf;
+        double x = 0;
+        tokens >> tf >> x;
+        EXPECT_GE(x, 2 - 0.001) << entries;
+    }
+}
+
+TEST(FieldAppearancesTest, PlacesATextFromTheRightByTheWholeOfItsOldLine)
+{
+    // "teh " is 20.016 points wide at 12 points, so "old value" starts where it would in one run,
+    // and the new text of the same letters ends where the old one ended: it starts where that
+    // did, at the old text's start.
+    const char* const lines[] = {
+        "BT /Helv 12 Tf 2 10 Td (teh) Tj 20.016 0 Td (old value) Tj ET",
+        "BT /Helv 12 Tf 2 10 Td (teh) Tj ET BT /Helv 12 Tf 22.016 10 Td (old value) Tj ET",
+    };
+    for (const char* line : lines) {
+        Form form;
+        QPDFObjectHandle widget =
+            form.AddField(kBorder + std::string("/Tx BMC ") + line + " EMC", kWinAnsi, "/Q 2");
+        form.Change(widget, "the old value");
+        EXPECT_THAT(Form::Drawing(widget), HasSubstr("/Helv 12 Tf 2 10 Td (the old value) Tj"))
+            << line;
+    }
+}
+
+TEST(FieldAppearancesTest, WritesTheNewValueIntoThePressedAppearanceOrDropsIt)
+{
+    struct Case {
+        std::string pressed;
+        bool kept;
+    } cases[] = {{"1 g 0 0 200 30 re f " + kMarked, true},
+                 // Which of the two is the value cannot be told.
+                 {"BT (teh old) Tj ET BT (value) Tj ET", false}};
+    for (const Case& item : cases) {
+        Form form;
+        QPDFObjectHandle widget = form.AddField();
+        QPDFObjectHandle down = widget.getKey("/AP").getKey("/N").copyStream();
+        down.replaceStreamData(item.pressed, QPDFObjectHandle::newNull(),
+                               QPDFObjectHandle::newNull());
+        widget.getKey("/AP").replaceKey("/D", down);
+        form.Change(widget, "the new value");
+
+        EXPECT_THAT(Form::Drawing(widget), HasSubstr("(the new value) Tj")) << item.pressed;
+        ASSERT_EQ(widget.getKey("/AP").hasKey("/D"), item.kept) << item.pressed;
+        if (item.kept) {
+            EXPECT_THAT(Form::Drawing(widget, "/D"), StartsWith("1 g 0 0 200 30 re f "));
+            EXPECT_THAT(Form::Drawing(widget, "/D"), HasSubstr("(the new value) Tj"));
+        }
+        EXPECT_FALSE(form.AsksViewers()) << item.pressed;
+    }
+}
+
+/// Words of varied lengths, `count` characters of them.
+std::string Prose(size_t count)
+{
+    const std::string words[] = {"a", "value", "of", "several", "lines", "in", "Pneumonoultra"};
+    std::string prose;
+    for (size_t i = 0; prose.size() < count; ++i)
+        prose += words[(i * 7 + i / 3) % std::size(words)] + (i % 11 == 10 ? "\n" : " ");
+    return prose.substr(0, count);
+}
+
+TEST(FieldAppearancesTest, ShrinksALongValueOfSeveralLinesFromALargeSize)
+{
+    // Step by step from 3000 points, breaking the value anew at each, this took minutes.
+    Form form;
+    QPDFObjectHandle widget = form.AddField(
+        kBorder + std::string("/Tx BMC BT /Helv 3000 Tf 0 g 2 10 Td (teh old value) Tj ET EMC"),
+        kWinAnsi, "/Ff 4096");
+    widget.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+    form.Change(widget, Prose(20000));
+    const double size = LastSize(Form::Drawing(widget));
+    EXPECT_GT(size, 1);
+    EXPECT_LT(size, 12);
+}
+
+/// The size that `LayOut` draws at.
+double LaidOutSize(const std::string& operators)
+{
+    std::istringstream tokens(operators);
+    std::string font;
+    double size = 0;
+    tokens >> font >> size;
+    return size;
+}
+
+TEST(FieldAppearancesTest, ShrinksSeveralLinesToTheFirstStepDownThatFits)
+{
+    // Stepping down from a size takes that size where the text fits there, and otherwise what
+    // stepping down from the next smaller one takes. The top of the text stays in one place
+    // whatever the first size, so that where a size fits does not depend on where it starts.
+    quilhost::FieldFont font(Font(kWinAnsi));
+    const QPDFObjectHandle::Rectangle boxes[] = {{0, 0, 200, 30}, {0, 0, 120, 90}, {0, 0, 60, 300}};
+    for (const QPDFObjectHandle::Rectangle& box : boxes) {
+        const quilhost::LineFrame frame = quilhost::FrameOf(box, QPDFMatrix(), 2);
+        for (const size_t length : {5, 40, 300}) {
+            const std::u32string value = quilhost::CharactersOf(Prose(length));
+            const auto sizeFrom = [&](double first) {
+                quilhost::TextPlan plan;
+                plan.arrangement = quilhost::Arrangement::kLines;
+                plan.autoSize = true;
+                plan.style.font = "/Helv";
+                plan.style.size = first;
+                plan.anchor = frame.left + frame.margin;
+                plan.baseline = frame.top - frame.margin - first * quilhost::kCapHeight;
+                const std::optional<std::string> operators =
+                    quilhost::LayOut(font, value, plan, frame);
+                return operators ? LaidOutSize(*operators) : -1;
+            };
+            double below = sizeFrom(2);
+            for (double first = 2.25; first <= 60; first += 0.25) {
+                const double size = sizeFrom(first);
+                EXPECT_TRUE(size == first || size == below)
+                    << length << " characters in a box of " << box.urx << " by " << box.ury << ": "
+                    << size << " from " << first << ", " << below << " from the next";
+                below = size;
+            }
+        }
     }
 }
 
