@@ -97,12 +97,10 @@ std::optional<std::string> WhyUnreadable(const fs::path& file)
         return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
     if (auto why = WhyNotPlain(status.st_mode))
         return why;
-    // Only a plain file is opened, and without waiting, so that a pipe put in its place meanwhile
-    // holds nobody up. The system alone knows whether this user may read it.
-    const int opened = TEMP_FAILURE_RETRY(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (opened < 0)
+    // Asked, not opened: the file is read only when its language is first checked, and the system
+    // alone knows whether this user may read it (its mode, its access lists).
+    if (faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0)
         return IsMissing(errno) ? std::nullopt : std::optional(WhyFailed(errno));
-    close(opened);
     return std::nullopt;
 }
 

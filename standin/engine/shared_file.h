@@ -16,8 +16,8 @@ namespace zeltrix {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Why the path, followed through links, cannot be read as a file: "it is a folder", say, or the
-/// system's reason why this user may not open it. Nothing for a plain file that this user may
-/// open, or where nothing is.
+/// system's reason why this user may not read it. Nothing for a plain file that this user may
+/// read, or where nothing is. The file is not opened.
 std::optional<std::string> WhyUnreadable(const std::filesystem::path& file);
 
 /// Makes the folder, and those on the way, where they are missing.
