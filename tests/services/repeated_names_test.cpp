@@ -14,9 +14,7 @@ class RepeatedNamesTest : public ServicesTest {
 protected:
     RepeatedNamesTest()
     {
-        std::filesystem::create_directory_symlink(mEngine.folder, HomeFolder() / "lib");
-        setenv("QUIL_INSTALL_DIR", HomeFolder().c_str(), 1);
-        setenv("QUIL_CONFIG", ".", 1);
+        mEngine.InstallFor(HomeFolder());
         // A word is accepted while `mAccepting` is set, and no word has a suggestion.
         mEngine.LMIsWord = [this](void*, const LMUnit*, uint16_t& answer) {
             answer = mAccepting;

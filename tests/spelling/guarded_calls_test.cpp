@@ -17,12 +17,7 @@ using testing::ElementsAre;
 
 class GuardedCallsTest : public SpellingTest {
 protected:
-    GuardedCallsTest()
-    {
-        std::filesystem::create_directory_symlink(mEngine.folder, HomeFolder() / "lib");
-        setenv("QUIL_INSTALL_DIR", HomeFolder().c_str(), 1);
-        setenv("QUIL_CONFIG", ".", 1);
-    }
+    GuardedCallsTest() { mEngine.InstallFor(HomeFolder()); }
 
     void OfferEnglishAndGerman()
     {

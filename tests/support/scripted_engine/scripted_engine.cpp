@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace test {
@@ -56,6 +57,13 @@ ScriptedEngine::ScriptedEngine(Build build)
     LMWordList_IteratorIsEqual = std::equal_to<void*>();
 
     mCurrentScript = this;
+}
+
+void ScriptedEngine::InstallFor(const std::filesystem::path& folder) const
+{
+    std::filesystem::create_directory_symlink(this->folder, folder / "lib");
+    setenv("QUIL_INSTALL_DIR", folder.c_str(), 1);
+    setenv("QUIL_CONFIG", ".", 1);
 }
 
 ScriptedEngine::~ScriptedEngine()

@@ -5,6 +5,7 @@
 #include <zeltrix/linguistic.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -43,6 +44,10 @@ public:
     ScriptedEngine(const ScriptedEngine&) = delete;
     ScriptedEngine& operator=(const ScriptedEngine&) = delete;
     ~ScriptedEngine();
+
+    /// Lays this engine where a host installed in `folder` looks for its engine, and points the
+    /// host's installation and configuration there.
+    void InstallFor(const std::filesystem::path& folder) const;
 
     /// The names of the entry points called since the last time, in order.
     Calls TakeCalls() { return std::exchange(calls, {}); }
