@@ -226,8 +226,7 @@ std::array<std::optional<double>, 256> WidthsOf(Object font, const Glyphs& glyph
     for (size_t code = 0; face && code < widths.size(); ++code) {
         if (glyphs[code].empty())
             continue;
-        std::string name = glyphs[code];
-        const FT_UInt glyph = FT_Get_Name_Index(face, name.data());
+        const FT_UInt glyph = FT_Get_Name_Index(face, glyphs[code].c_str());
         if (glyph != 0 && FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0)
             widths[code] = double(face->glyph->advance.x) * 1000.0 / face->units_per_EM;
     }
@@ -293,8 +292,8 @@ void FieldFont::Learn(std::string_view shown, std::u32string_view value)
         const auto code = static_cast<unsigned char>(shown[i]);
         const std::vector<std::string> names = StandardNamesOf(value[i]);
         const bool agrees = mGlyphs[code].empty() || std::ranges::count(names, mGlyphs[code]) > 0;
-        const auto [byCharacter, newCharacter] = learnt.emplace(value[i], code);
-        const auto [byCode, newCode] = characters.emplace(code, value[i]);
+        const auto byCharacter = learnt.emplace(value[i], code).first;
+        const auto byCode = characters.emplace(code, value[i]).first;
         // Codes and characters that do not pair one to one show that the two do not line up.
         if (!agrees || byCharacter->second != code || byCode->second != value[i])
             return;

@@ -41,9 +41,9 @@ struct TextPlan {
     std::optional<double> lineDistance;
 };
 
-/// The operators that show `value` as `plan` asks, in `font`, from the start of the line, after
-/// the Tf that sets the font and size. Nothing where a character cannot be written or a width
-/// that placing it needs is unknown.
+/// The operators that show `value` as `plan` asks, in `font`, from the start of the line,
+/// beginning with the Tf that sets the font and size. Nothing where a character cannot be written
+/// or a width that placing it needs is unknown.
 std::optional<std::string> LayOut(const FieldFont& font, const std::u32string& value,
                                   const TextPlan& plan, const LineFrame& frame);
 

@@ -42,6 +42,7 @@ double Number(const std::vector<Object>& operands, size_t index)
 /// Whether an operation only sets the font or moves to another line, as a text's lead-in does.
 bool IsLeadIn(const ShownValue::Operation& operation)
 {
+    // qpdf asks for handles it may change, though these calls change nothing.
     std::vector<Object> operands = operation.operands;
     return operands.size() == 2 &&
            ((operation.name == "Td" && operands[0].isNumber() && operands[1].isNumber()) ||
@@ -117,7 +118,8 @@ std::optional<ShownValue> ShownValue::Read(Object appearance, const TextStart& i
                                            const WidthOf& widthOf)
 {
     ShownValue shown;
-    const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_generalized);
+    // Decoded as the parser below decodes it, so that its offsets index these bytes.
+    const std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_specialized);
     shown.mData.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     Collector collector(shown.mOperations);
     // qpdf reads past what it cannot parse with a warning, and where a stream is damaged there is
@@ -295,21 +297,21 @@ std::string ShownValue::Rewritten(const std::string& operators) const
     std::string rewritten;
     size_t copied = 0;
     for (const size_t index : mReplaced) {
-        Operation show = mOperations[index];
-        const std::string between = mData.substr(copied, show.begin - copied);
+        Operation replaced = mOperations[index];
+        const std::string between = mData.substr(copied, replaced.begin - copied);
         if (index == mReplaced.front() || between.find_first_not_of(kWhiteSpace) != between.npos)
             rewritten += between;
         // What a text-showing operator does besides showing text stays, apart from what comes
         // before it.
-        if (show.name == "\"") {
-            rewritten += " " + show.operands.at(0).unparse() + " Tw " +
-                         show.operands.at(1).unparse() + " Tc T* ";
-        } else if (show.name == "'") {
+        if (replaced.name == "\"") {
+            rewritten += " " + replaced.operands.at(0).unparse() + " Tw " +
+                         replaced.operands.at(1).unparse() + " Tc T* ";
+        } else if (replaced.name == "'") {
             rewritten += " T* ";
         }
         if (index == mShows.front())
             rewritten += replacing;
-        copied = show.end;
+        copied = replaced.end;
     }
     return rewritten + mData.substr(copied);
 }
