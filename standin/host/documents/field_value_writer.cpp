@@ -138,6 +138,14 @@ public:
         return found->second;
     }
 
+    /// The font of that name where only the form's resources have it; null where the stream's own
+    /// resources have it, or neither does.
+    Object OnlyInForm(const std::string& name)
+    {
+        return FontIn(mResources, name).isDictionary() ? Object::newNull()
+                                                       : FontIn(mFormResources, name);
+    }
+
 private:
     Object mResources, mFormResources;
     std::map<std::string, FieldFont> mFonts;
@@ -180,27 +188,25 @@ std::optional<WrittenAppearance> WriteOverShown(Writing& writing, const std::str
     const std::optional<std::string> operators = LayOut(font, writing.characters, plan, frame);
     if (!operators)
         return std::nullopt;
-    return WrittenAppearance{shown.Rewritten(*operators), Object::newNull(), ""};
+    // The operators name the font, which a producer that left it to the default appearance may
+    // have in the form's resources only.
+    return WrittenAppearance{shown.Rewritten(*operators), writing.fonts.OnlyInForm(plan.style.font),
+                             plan.style.font};
 }
 
 /// Writes the value into an appearance that shows no text, in the default appearance's font and
 /// size, centred in height inside the border.
-std::optional<WrittenAppearance> WriteIntoEmpty(Writing& writing, Object resources,
-                                                Object formResources)
+std::optional<WrittenAppearance> WriteIntoEmpty(Writing& writing, Object resources)
 {
     const DefaultAppearance& defaults = writing.defaults;
     TextPlan& plan = writing.plan;
     if (defaults.Font().empty())
         return std::nullopt;
     WrittenAppearance written;
-    Object font = FontIn(resources, defaults.Font());
-    if (!font.isDictionary()) {
-        font = FontIn(formResources, defaults.Font());
-        if (!font.isDictionary())
-            return std::nullopt;
-        written.addedFont = font;
-        written.addedFontName = defaults.Font();
-    }
+    written.addedFont = writing.fonts.OnlyInForm(defaults.Font());
+    written.addedFontName = defaults.Font();
+    if (!written.addedFont.isDictionary() && !FontIn(resources, defaults.Font()).isDictionary())
+        return std::nullopt;
     const LineFrame frame = FrameOf(writing.box, QPDFMatrix(), writing.margin);
     plan.style.font = defaults.Font();
     plan.style.size = plan.autoSize ? LargestSize(frame) : defaults.Size();
@@ -257,7 +263,7 @@ std::optional<WrittenAppearance> WriteValue(QPDFAnnotationObjectHelper& widget, 
                     MarginOf(widget.getObjectHandle()),
                     CharactersOf(value)};
     return shown->ShowsText() ? WriteOverShown(writing, oldValue)
-                              : WriteIntoEmpty(writing, resources, formResources);
+                              : WriteIntoEmpty(writing, resources);
 }
 
 } // namespace quilhost

@@ -209,9 +209,7 @@ TEST(FieldAppearancesTest, WritesTheNewValueWhereTheFontHoldsItAndLeavesItToView
             EXPECT_THAT(drawing, Not(HasSubstr(kOldValue))) << item.name;
             QPDFObjectHandle resources =
                 widget.getKey("/AP").getKey("/N").getDict().getKey("/Resources");
-            EXPECT_TRUE(resources.getKey("/Font").getKey("/Helv").isDictionary() ||
-                        !item.formFont.empty())
-                << item.name;
+            EXPECT_TRUE(resources.getKey("/Font").getKey("/Helv").isDictionary()) << item.name;
         }
     }
 }
