@@ -69,9 +69,7 @@ TEST_F(RepeatedNamesTest, EachDictionaryIsAskedOncePerCall)
                                      int32_t(names.size()), &suggestions.items, &suggestions.count),
                       accepting);
             take();
-            HyphenationRecord** records = nullptr;
-            SpellHyphenateWord(doc, Text("teh").get(), names.data(), int32_t(names.size()),
-                               &records);
+            Hyphenated(doc, Text("teh").get(), names);
             take();
             std::vector<int32_t> known(names.size());
             SpellCountKnownWords(PDText(text).c_str(), int32_t(names.size()), names.data(),

@@ -86,26 +86,27 @@ void PressOK(PreferencesWindow& window)
     EXPECT_FALSE(window.IsOpen());
 }
 
-/// What a script reads as the user's order.
-std::string LanguageOrder()
+/// What a script logs of `expression`, as JSON.
+std::string ScriptAnswer(const std::string& expression)
 {
     std::ostringstream console;
     KVContext context = quilhost::OpenContext({nullptr, true, &console});
-    quilhost::RunScript(context, "console.log(JSON.stringify(spell.languageOrder))", "order.js");
+    quilhost::RunScript(context, "console.log(JSON.stringify(" + expression + "))", "answer.js");
     quilhost::CloseContext(context);
     const std::string line = console.str();
     return line.substr(0, line.size() - 1);
 }
 
+/// What a script reads as the user's order.
+std::string LanguageOrder()
+{
+    return ScriptAnswer("spell.languageOrder");
+}
+
 /// What a script's `spell.checkWord` says of a word, without naming a dictionary.
 std::string ScriptChecks(const std::string& word)
 {
-    std::ostringstream console;
-    KVContext context = quilhost::OpenContext({nullptr, true, &console});
-    quilhost::RunScript(context, "console.log(JSON.stringify(spell.checkWord('" + word + "')))",
-                        "check.js");
-    quilhost::CloseContext(context);
-    return console.str();
+    return ScriptAnswer("spell.checkWord('" + word + "')");
 }
 
 /// Leaves this process room for `more` bytes beyond the address space it has.
@@ -385,7 +386,7 @@ TEST_F(SpellPrefsTest, ADamagedKeyInTheStoredOrderIsPassedOver)
             for (int time = 0; time < 3; ++time) {
                 EXPECT_TRUE(Accepts("Haus", doc));
                 EXPECT_FALSE(Accepts("house", doc));
-                EXPECT_EQ(ScriptChecks("Haus"), "null\n");
+                EXPECT_EQ(ScriptChecks("Haus"), "null");
                 EXPECT_THAT(ScriptChecks("house"), testing::StartsWith("["));
             }
         });
