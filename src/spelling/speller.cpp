@@ -3,6 +3,7 @@
 
 #include "common/dual_string.h"
 #include "common/path_name.h"
+#include "hostapi/call.h"
 #include "linguistics/folders.h"
 #include "platform/debug.h"
 #include "spelling/languages.h"
@@ -66,8 +67,11 @@ std::string WhyNotStarted()
     const char* home = std::getenv("HOME");
     if (!home || !*home)
         return "HOME is not set";
-    if (const QSFileError error =
-            CQSPathName().initSpecialFolder(kQVCategoryUser, kQVFolderDictionaries, true)) {
+    // Only an explanation: a raise here leaves the speller absent, as it is, not the caller raised.
+    const QSFileError error = OrOnRaise(QSFileError{}, [] {
+        return CQSPathName().initSpecialFolder(kQVCategoryUser, kQVFolderDictionaries, true);
+    });
+    if (error) {
         return "the folder " + corvix::FindRootUserDictionaryFolderURL().path +
                " cannot be made (" + std::strerror(error) + ")";
     }
