@@ -16,10 +16,10 @@ constexpr char kAddedMark = '+';
 constexpr char kExcludedMark = '-';
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+/// A list that breaks its format is a damaged file, and `why` says how.
 void RequireOr(bool condition, std::string why)
 {
-    if (!condition)
-        throw Failure(kLMDamagedFile, std::move(why));
+    Require(condition, kLMDamagedFile, std::move(why));
 }
 
 /// The lines of a file, without their ends. A line ends in a line feed, which a carriage return may

@@ -17,10 +17,10 @@ struct Failure : std::exception {
     std::string why;
 };
 
-inline void Require(bool condition, LMStatus otherwise)
+inline void Require(bool condition, LMStatus otherwise, std::string why = {})
 {
     if (!condition)
-        throw Failure(otherwise);
+        throw Failure(otherwise, std::move(why));
 }
 
 } // namespace zeltrix

@@ -3,7 +3,7 @@
 // leaves its temporary file; the next replacement of the same file removes such leftovers, and
 // those of the one fixed name that earlier builds saved through, where they are the user's own and
 // no running save holds them. Nothing else is ever removed, and no file that was there before is
-// opened for writing.
+// written to or truncated.
 #pragma once
 
 #include <cstdint>
